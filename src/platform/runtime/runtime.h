@@ -1,0 +1,160 @@
+#pragma once
+// Runtime: owns the scene objects, the clocks, the routines and the services, and runs the frame loop.
+//
+// Frame order: services' beginFrame (input); physics steps, each = onStep hooks, the step and its contact
+// callbacks; onFirstFrame of new components; onFrame; routines whose wait ended; onAfterFrame; render;
+// end-of-frame routines; deferred destroys; a pending scene load.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/runtime/fields.h"
+#include "platform/runtime/game_time.h"
+#include "platform/runtime/project.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/runtime/service.h"
+
+namespace sb {
+
+class RoutineScheduler;
+
+class Runtime {
+ public:
+  // assetsDir holds project.json, scenes/ and templates/.
+  Runtime(Project project, std::string assetsDir, std::unique_ptr<FrameClock> clock);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  // The runtime that game code talks to (the most recently constructed live one).
+  static Runtime& current();
+  static bool hasCurrent();
+
+  GameTime& time() { return time_; }
+  const Project& project() const { return project_; }
+  Random& random() { return random_; }
+  const std::string& assetsDir() const { return assetsDir_; }
+
+  // Objects.
+  SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+  // Builds a fresh tree from a template; creation hooks run once the whole tree exists. Throws LoadError.
+  SceneObject& instantiate(const TemplateRef& t, SceneObject* parent = nullptr);
+  SceneObject& instantiate(const std::string& templatePath, SceneObject* parent = nullptr);
+  // Destroyed at the end of this frame, or after delaySeconds of scaled time.
+  void destroy(SceneObject& o, double delaySeconds = 0);
+  void destroyNow(SceneObject& o);
+  void destroy(Behavior& c);  // removes one component at the end of this frame
+  void destroyNow(Behavior& c);
+  void keepAcrossLoads(SceneObject& o);  // o becomes a root object if it is not one
+
+  // Finding. Only active objects are found, except by findChild and includeInactive variants.
+  SceneObject* findWithTag(const std::string& tag) const;
+  std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
+  SceneObject* findByName(const std::string& name) const;
+  SceneObject* findById(int id) const;
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    for (auto* o : objectOrder_)
+      if (!o->destroyed() && (includeInactive || o->activeInHierarchy()))
+        if (auto* t = o->getComponent<T>()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (auto* o : objectOrder_)
+      if (!o->destroyed() && (includeInactive || o->activeInHierarchy()))
+        for (auto* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+  }
+  std::vector<SceneObject*> rootObjects() const;
+  std::size_t objectCount() const;
+
+  // Scenes. A load asked for during a frame takes effect after it.
+  void loadScene(int buildIndex);
+  void loadScene(const std::string& name);
+  // Loads at once (outside a frame): start-up and tests. Throws LoadError / std::runtime_error.
+  void loadSceneNow(const std::string& name);
+  int activeSceneIndex() const { return activeIndex_; }
+  const std::string& activeSceneName() const { return activeName_; }
+  const nlohmann::json& activeSceneSettings() const;  // the scene file's "settings" object (may be null)
+
+  // Frame loop.
+  void frame();
+  void runFrames(int n);
+  void runFor(double realSeconds);  // frames until realSeconds of real time have passed
+  FrameClock& clock() { return *clock_; }
+
+  // Services.
+  void addService(std::unique_ptr<Service> s);
+  template <class S>
+  S* service() const {
+    for (auto& s : services_)
+      if (auto* t = dynamic_cast<S*>(s.get())) return t;
+    return nullptr;
+  }
+
+  RoutineScheduler& routines() { return *routines_; }
+  bool inEndOfFramePhase() const { return inEndPhase_; }
+
+  // Loader internals.
+  const nlohmann::json& templateData(const std::string& path);  // cached; throws LoadError
+  void registerComponent(SceneObject& o, Behavior& c);
+  void bringToLife(SceneObject& root);  // runs creation and enable hooks of a freshly built tree
+  void onActivated(SceneObject& o);
+  void onDeactivated(SceneObject& o);
+  void componentEnabledChanged(Behavior& c);
+  int nextId() { return ++lastId_; }
+
+ private:
+  friend class SceneObject;
+  void runPhysicsSteps();
+  void runFirstFrames();
+  void runHook(void (Behavior::*hook)());
+  void flushDestroys();
+  void destroyTree(SceneObject& o);
+  void unloadScene();
+  void eraseDead();
+
+  Project project_;
+  std::string assetsDir_;
+  std::unique_ptr<FrameClock> clock_;
+  GameTime time_;
+  Random random_;
+  std::unique_ptr<RoutineScheduler> routines_;
+  std::vector<std::unique_ptr<Service>> services_;
+
+  std::map<int, std::unique_ptr<SceneObject>> objects_;
+  std::vector<SceneObject*> objectOrder_;  // creation order, for finding
+  std::vector<Behavior*> behaviors_;       // creation order, for hook dispatch (null once destroyed)
+  std::vector<SceneObject*> pendingDestroy_;
+  std::vector<Behavior*> pendingComponentDestroy_;
+  struct Delayed {
+    Ref<SceneObject> obj;
+    double at;
+  };
+  std::vector<Delayed> delayedDestroy_;
+  std::map<std::string, std::unique_ptr<nlohmann::json>> templates_;
+  std::unique_ptr<nlohmann::json> sceneSettings_;
+
+  int lastId_ = 0;
+  int activeIndex_ = -1;
+  std::string activeName_;
+  std::string pendingScene_;
+  bool inFrame_ = false;
+  bool inEndPhase_ = false;
+  bool needsCompaction_ = false;
+  Runtime* previous_ = nullptr;
+};
+
+// Short ways to the current runtime from game code.
+inline Runtime& rt() { return Runtime::current(); }
+inline GameTime& gameTime() { return Runtime::current().time(); }
+
+}  // namespace sb
