@@ -29,7 +29,13 @@ struct WindowTest : ::testing::Test {
     if (std::getenv("SB_REQUIRE_DISPLAY")) FAIL() << "no display: " << why;
     GTEST_SKIP() << "no display: " << why;
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
+  void TearDown() override {
+    // SB_KEEP_SHOTS=folder keeps the pictures for a person to look at.
+    if (const char* keep = std::getenv("SB_KEEP_SHOTS"); keep && std::filesystem::exists(dir / "shots"))
+      std::filesystem::copy(dir / "shots", keep,
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::remove_all(dir);
+  }
 };
 
 class Picture {
@@ -64,7 +70,8 @@ bool isBackground(Rgb c) { return std::abs(c.r - 26) < 6 && std::abs(c.g - 26) <
 
 TEST_F(WindowTest, FixtureSceneIsDrawnWhereTheCameraSays) {
   // Left half red, right half blue: drawn mirrored, blue shows on the left.
-  ASSERT_TRUE(sb::setTexture("test/twotone", 2, 1, {255, 0, 0, 255, 0, 0, 255, 255}));
+  ASSERT_TRUE(sb::setTexture("test/twotone", 4, 1,
+                             {255, 0, 0, 255, 255, 0, 0, 255, 0, 0, 255, 255, 0, 0, 255, 255}));
   sbtest::TestWorld world(sbtest::fixtureAssets("render"));
   world.rt().loadSceneNow("RedBox");
   sb::WindowOptions opts;
