@@ -44,6 +44,13 @@ void forwardToInput([[maybe_unused]] Runtime& rt, [[maybe_unused]] const SDL_Eve
 #endif
 }
 
+// Pads are only worth opening when something reads them.
+void enableGamepads([[maybe_unused]] Runtime& rt) {
+#ifdef SB_HAVE_INPUT_SERVICE
+  if (auto* input = rt.service<InputService>()) input->enableGamepads();
+#endif
+}
+
 class WindowLoop {
  public:
   WindowLoop(Runtime& rt, RenderService& render, const WindowOptions& opts)
@@ -194,7 +201,7 @@ int runWindowApp(Runtime& rt, const WindowOptions& opts) {
     log::error(std::string("window: no display: ") + SDL_GetError());
     return 1;
   }
-  const SdlSubsystem pads(SDL_INIT_GAMECONTROLLER);  // optional: a failure only means no gamepads
+  enableGamepads(rt);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   std::unique_ptr<RenderService> service = RenderService::create(rt, openWindow(opts));
   if (!service) return 1;

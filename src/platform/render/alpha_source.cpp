@@ -6,8 +6,11 @@ namespace sb {
 
 float inheritedAlpha(const SceneObject& o) {
   float alpha = 1.0f;
+  // Called for every drawn thing each frame: walks the components in place rather than collecting them.
   for (const SceneObject* p = &o; p; p = p->parent())
-    for (auto* source : p->getComponents<AlphaSource>()) alpha *= source->alphaFactor();
+    for (const auto& c : p->components())
+      if (c->lifetime().alive())
+        if (const auto* source = dynamic_cast<const AlphaSource*>(c.get())) alpha *= source->alphaFactor();
   return alpha;
 }
 
