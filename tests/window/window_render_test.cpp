@@ -129,3 +129,39 @@ TEST_F(WindowTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// Acts from inside the game loop: at frame 2 it tells the window it lost the focus, and asks SDL to close
+// the window a little later. Frames that run in between would count up.
+class FocusProbe : public sb::Behavior {
+ public:
+  std::int64_t lastFrame = 0;
+  void onFrame() override {
+    lastFrame = sb::gameTime().frameCount();
+    if (lastFrame != 2) return;
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+    SDL_AddTimer(300, [](Uint32, void*) -> Uint32 {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+      return 0;
+    }, nullptr);
+  }
+};
+
+TEST_F(WindowTest, NoFrameRunsWhileTheWindowHasLostTheFocus) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_TIMER), 0);
+  sbtest::TestWorld world(sbtest::fixtureAssets("render"));
+  world.rt().loadSceneNow("RedBox");
+  FocusProbe& probe = world.rt().createObject("Probe").addComponent<FocusProbe>();
+  sb::WindowOptions opts;  // runs until the window is closed
+  EXPECT_EQ(sb::runWindowApp(world.rt(), opts), 0);
+  EXPECT_EQ(probe.lastFrame, 2);
+  SDL_QuitSubSystem(SDL_INIT_TIMER);
+}
+
+}  // namespace
