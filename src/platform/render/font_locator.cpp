@@ -38,17 +38,23 @@ struct PatternDeleter {
   void operator()(FcPattern* p) const { FcPatternDestroy(p); }
 };
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+struct ConfigDeleter {
+  void operator()(FcConfig* c) const { FcConfigDestroy(c); }
+};
+// A configuration of our own rather than fontconfig's process-wide one, which lives until exit.
+using Config = std::unique_ptr<FcConfig, ConfigDeleter>;
 
 }  // namespace
 
 std::string fontconfigMatch(const std::string& pattern) {
-  if (!FcInit()) return "";
+  const Config config(FcInitLoadConfigAndFonts());
+  if (!config) return "";
   Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
   if (!wanted) return "";
-  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
   FcResult result = FcResultNoMatch;
-  const Pattern found(FcFontMatch(nullptr, wanted.get(), &result));
+  const Pattern found(FcFontMatch(config.get(), wanted.get(), &result));
   if (!found || result != FcResultMatch) return "";
   FcChar8* file = nullptr;
   if (FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch || !file) return "";
