@@ -21,7 +21,12 @@ struct ClipData {
 namespace {
 
 constexpr int kChannels = 32;
-AudioService* g_active = nullptr;
+
+// Live services, oldest first: sources play through the newest, and an older one takes over when it goes.
+std::vector<AudioService*>& live() {
+  static std::vector<AudioService*> v;
+  return v;
+}
 
 int mixerVolume(const SoundSource& s) {
   if (s.mute) return 0;
@@ -30,10 +35,10 @@ int mixerVolume(const SoundSource& s) {
 
 }  // namespace
 
-AudioService::AudioService() { g_active = this; }
+AudioService::AudioService() { live().push_back(this); }
 
 AudioService::~AudioService() {
-  if (g_active == this) g_active = nullptr;
+  std::erase(live(), this);
   if (!device_) return;
   Mix_HaltChannel(-1);  // no chunk may be freed while it plays
   clips_.clear();
@@ -41,7 +46,7 @@ AudioService::~AudioService() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-AudioService* AudioService::active() { return g_active; }
+AudioService* AudioService::active() { return live().empty() ? nullptr : live().back(); }
 
 bool AudioService::openDevice() {
   if (device_) return true;
