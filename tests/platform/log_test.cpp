@@ -1,15 +1,23 @@
 // Log lines reach the captured text and the log file, each whole and in order.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "platform/runtime/log.h"
 #include "support/temp_dir.h"
 
 namespace {
+
+// '#' in the pattern stands for any digit; everything else must match as it is.
+bool fits(const std::string& s, const std::string& pattern) {
+  if (s.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (pattern[i] == '#' ? !std::isdigit(static_cast<unsigned char>(s[i])) : s[i] != pattern[i]) return false;
+  return true;
+}
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path);
@@ -29,9 +37,8 @@ TEST_F(LogFile, LinesGoToTheFileWithATimeAndToTheCapturedText) {
   sb::log::warn("refused tag \"Nope\"");
   sb::log::error("store: flush failed");
   EXPECT_EQ(sb::log::captured(), "Khong du tien\nwarning: refused tag \"Nope\"\nerror: store: flush failed\n");
-  const std::string stamp = "\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2} ";
-  EXPECT_TRUE(std::regex_match(readAll(file), std::regex(stamp + "warning: refused tag \"Nope\"\n" + stamp +
-                                                         "error: store: flush failed\n")))
+  const std::string stamp = "####-##-## ##:##:## ";
+  EXPECT_TRUE(fits(readAll(file), stamp + "warning: refused tag \"Nope\"\n" + stamp + "error: store: flush failed\n"))
       << readAll(file);  // lines before the file was opened stay out of it
 }
 

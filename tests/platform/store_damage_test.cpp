@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <regex>
 #include <string>
 
 #include "platform/runtime/log.h"
@@ -16,6 +16,14 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// '#' in the pattern stands for any digit; everything else must match as it is.
+bool fits(const std::string& s, const std::string& pattern) {
+  if (s.size() != pattern.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (pattern[i] == '#' ? !std::isdigit(static_cast<unsigned char>(s[i])) : s[i] != pattern[i]) return false;
+  return true;
+}
 
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -84,8 +92,7 @@ TEST_P(StoreDamage, IsKeptAsideLoggedAndAFreshStoreStarts) {
   auto s = sb::Store::openFile(file);
 
   ASSERT_NE(s->damagedCopy(), "");
-  EXPECT_TRUE(std::regex_match(s->damagedCopy(), std::regex(".*/store\\.db\\.damaged-\\d{8}-\\d{6}")))
-      << s->damagedCopy();
+  EXPECT_TRUE(fits(s->damagedCopy(), file + ".damaged-########-######")) << s->damagedCopy();
   EXPECT_EQ(readAll(s->damagedCopy()), damaged);  // kept byte for byte
   const std::string& log = sb::log::captured();
   EXPECT_NE(log.find("warning: store: " + file + " is damaged"), std::string::npos) << log;
