@@ -2,6 +2,8 @@
 
 #include "platform/physics/physics_world.h"
 
+#include "platform/physics/physics_world.h"
+
 namespace sb::app {
 
 Project loadProject(const std::string& assetsDir) { return Project::load(assetsDir + "/project.json"); }
