@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/window_clock.h"
+#include "platform/audio/audio_service.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_service.h"
 #include "platform/runtime/log.h"
@@ -137,6 +138,7 @@ class WindowLoop {
   void setPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
+    if (auto* audio = rt_.service<AudioService>()) audio->suspend(paused);
     if (!paused)
       if (auto* clock = dynamic_cast<WindowClock*>(&rt_.clock())) clock->skipGap();
   }
@@ -202,6 +204,7 @@ int runWindowApp(Runtime& rt, const WindowOptions& opts) {
     return 1;
   }
   enableGamepads(rt);
+  if (auto* audio = rt.service<AudioService>(); audio && opts.sound) audio->openDevice();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   std::unique_ptr<RenderService> service = RenderService::create(rt, openWindow(opts));
   if (!service) return 1;

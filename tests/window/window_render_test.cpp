@@ -76,6 +76,7 @@ TEST_F(WindowTest, FixtureSceneIsDrawnWhereTheCameraSays) {
   world.rt().loadSceneNow("RedBox");
   sb::WindowOptions opts;
   opts.title = "window test";
+  opts.sound = false;
   opts.width = 960;
   opts.height = 540;
   opts.frames = 3;
@@ -123,6 +124,7 @@ TEST_F(WindowTest, ScreenshotThatCannotBeWrittenFailsTheRun) {
   world.rt().loadSceneNow("RedBox");
   std::filesystem::create_directories(dir);
   sb::WindowOptions opts;
+  opts.sound = false;
   opts.frames = 1;
   opts.screenshotPath = dir.string();  // a folder, not a file
   EXPECT_EQ(sb::runWindowApp(world.rt(), opts), 1);
@@ -159,6 +161,7 @@ TEST_F(WindowTest, NoFrameRunsWhileTheWindowHasLostTheFocus) {
   world.rt().loadSceneNow("RedBox");
   FocusProbe& probe = world.rt().createObject("Probe").addComponent<FocusProbe>();
   sb::WindowOptions opts;  // runs until the window is closed
+  opts.sound = false;
   EXPECT_EQ(sb::runWindowApp(world.rt(), opts), 0);
   EXPECT_EQ(probe.lastFrame, 2);
   SDL_QuitSubSystem(SDL_INIT_TIMER);
