@@ -11,7 +11,8 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 
-// Keyboard, mouse, touch and gamepads go to the input service once it is part of the build.
+// Keyboard, mouse, touch and gamepads go to the input service once it is part of the build (a build tree
+// made before it arrived needs this file rebuilt to notice).
 #if __has_include("platform/input/input_service.h")
 #include "platform/input/input_service.h"
 #define SB_HAVE_INPUT_SERVICE 1

@@ -168,3 +168,29 @@ TEST_F(WindowTest, NoFrameRunsWhileTheWindowHasLostTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+// A crate dropped from y = 3 onto ground whose top is at y = -3: after two seconds it rests with its centre
+// at y = -2.5, and the picture shows it there, not where the scene put it.
+TEST_F(WindowTest, BodiesAreDrawnWherePhysicsLeavesThem) {
+  sbtest::TestWorld world(sbtest::fixtureAssets("render"));
+  world.rt().loadSceneNow("Fall");
+  sb::WindowOptions opts;
+  opts.sound = false;
+  opts.width = 960;
+  opts.height = 540;
+  opts.frames = 120;
+  opts.debugPhysics = true;
+  opts.screenshotPath = (dir / "shots" / "fall.png").string();
+  ASSERT_EQ(sb::runWindowApp(world.rt(), opts), 0);
+  const Picture shot(opts.screenshotPath);
+  ASSERT_TRUE(shot);
+  const sb::Camera* cam = sb::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_NEAR(world.rt().findByName("Crate")->position().y, -2.5f, 0.05f);
+  EXPECT_TRUE(isRed(shot.atWorld(*cam, {1, -2.5f})));
+  EXPECT_TRUE(isBackground(shot.atWorld(*cam, {1, 2.5f})));
+}
+
+}  // namespace

@@ -4,20 +4,18 @@
 
 #include <filesystem>
 
+#include "platform/physics/debug_draw.h"
 #include "platform/render/camera.h"
 #include "platform/render/scene_drawing.h"
 #include "platform/render/screenshot.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 
-// The widget toolkit and the physics overlay draw through hooks of their own modules, when those are built.
+// The widget toolkit draws through a hook of its own module once that module is part of the build
+// (a build tree made before it arrived needs this file rebuilt to notice).
 #if __has_include("platform/ui/ui_draw.h")
 #include "platform/ui/ui_draw.h"
 #define SB_HAVE_WIDGET_DRAW 1
-#endif
-#if __has_include("platform/physics/debug_draw.h")
-#include "platform/physics/debug_draw.h"
-#define SB_HAVE_PHYSICS_DEBUG_DRAW 1
 #endif
 
 namespace sb {
@@ -108,9 +106,7 @@ void RenderService::drawFrame() {
 #ifdef SB_HAVE_WIDGET_DRAW
   ui::drawWidgets(*painter_);
 #endif
-#ifdef SB_HAVE_PHYSICS_DEBUG_DRAW
   if (debugPhysics && cam) drawPhysicsDebug(*painter_, *cam);
-#endif
 }
 
 SurfaceHandle RenderService::readFrame() {
