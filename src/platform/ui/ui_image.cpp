@@ -1,0 +1,52 @@
+#include "platform/ui/ui_image.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/painter.h"
+#include "platform/runtime/scene_object.h"
+#include "platform/ui/ui_button.h"
+
+namespace sb {
+
+void UiImage::describe(FieldTable<UiImage>& t) {
+  t.field("image", &UiImage::image).field("color", &UiImage::color).field("cornerRadius", &UiImage::cornerRadius);
+}
+
+void UiImage::drawWidget(Painter& painter, const UiPlacement& at) const {
+  Color c = multiply(color, buttonTintOn(object()));
+  c.a *= at.alpha;
+  if (c.a <= 0.0f) return;
+  const UiBox b = at.screenBox();
+  if (!image.empty()) return painter.image(image, b.center(), b.size(), 0, c);
+  const float radius = cornerRadius * at.pixelsPerUnit * at.unitScale();
+  if (radius >= 1.0f) return ui::fillRoundedRect(painter, b, radius, c);
+  painter.fillRect(b.center(), b.size(), 0, c);
+}
+
+namespace ui {
+
+void fillRoundedRect(Painter& painter, const UiBox& b, float radius, Color color) {
+  const Vec2 size = b.size();
+  const float r = std::min({radius, size.x * 0.5f, size.y * 0.5f});
+  const float midHeight = size.y - 2 * r;
+  if (midHeight > 0) painter.fillRect(b.center(), {size.x, midHeight}, 0, color);
+  // Corner bands, one pixel row at a time, each row as wide as the circle allows at that height.
+  const int rows = static_cast<int>(std::ceil(r));
+  for (int i = 0; i < rows; ++i) {
+    const float rowHeight = std::min(1.0f, r - static_cast<float>(i));
+    const float dy = r - (static_cast<float>(i) + rowHeight * 0.5f);  // from the corner circles' centre line
+    const float inset = r - std::sqrt(std::max(0.0f, r * r - dy * dy));
+    const float width = size.x - 2 * inset;
+    const float top = b.min.y + static_cast<float>(i) + rowHeight * 0.5f;
+    const float bottom = b.max.y - static_cast<float>(i) - rowHeight * 0.5f;
+    painter.fillRect({b.center().x, top}, {width, rowHeight}, 0, color);
+    painter.fillRect({b.center().x, bottom}, {width, rowHeight}, 0, color);
+  }
+}
+
+}  // namespace ui
+}  // namespace sb
+
+using sb::UiImage;
+SB_COMPONENT(UiImage);
