@@ -6,7 +6,7 @@
 class SettingCanvasByPek : public sb::Behavior {
  public:
   sb::Ref<sb::UiRect> JoystickMain;  // the joystick's base
-  static void describe(sb::FieldTable<SettingCanvasByPek>& t) { t.field("JoystickMain", &SettingCanvasByPek::JoystickMain); }
+  static void describe(sb::FieldTable<SettingCanvasByPek>& t);
 
   void onFrame() override;
 };

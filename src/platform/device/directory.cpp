@@ -11,7 +11,8 @@ bool createDirectory(const std::string& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   if (std::filesystem::is_directory(path)) return true;
-  log::warn("cannot create directory " + path + ": " + (ec ? ec.message() : "a file of that name is in the way"));
+  log::warn("cannot create directory " + path + ": " +
+            (ec ? ec.message() : "a file of that name is in the way"));
   return false;
 }
 

@@ -8,7 +8,8 @@
 namespace sb {
 namespace {
 
-constexpr const char* kAxisNames[Gamepads::kSlots][2] = {{"Horizontal", "Vertical"}, {"Horizontal2", "Vertical2"}};
+constexpr const char* kAxisNames[Gamepads::kSlots][2] = {{"Horizontal", "Vertical"},
+                                                         {"Horizontal2", "Vertical2"}};
 // Virtual pads get ids no SDL device uses (SDL's start at 0 and count up).
 constexpr SDL_JoystickID kVirtualIdBase = -1000;
 
@@ -58,9 +59,12 @@ void Gamepads::deviceRemoved(SDL_JoystickID id) {
 void Gamepads::axisMoved(SDL_JoystickID id, SDL_GameControllerAxis axis, float value) {
   Pad* pad = byId(id);
   if (!pad) return;
-  if (axis == SDL_CONTROLLER_AXIS_LEFTX) pad->stick.x = value;
-  else if (axis == SDL_CONTROLLER_AXIS_LEFTY) pad->stick.y = value;
-  else return;
+  if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+    pad->stick.x = value;
+  else if (axis == SDL_CONTROLLER_AXIS_LEFTY)
+    pad->stick.y = value;
+  else
+    return;
   write(*pad);
 }
 
@@ -68,11 +72,20 @@ void Gamepads::buttonChanged(SDL_JoystickID id, SDL_GameControllerButton button,
   Pad* pad = byId(id);
   if (!pad) return;
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: pad->up = down; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pad->down = down; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pad->left = down; break;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pad->right = down; break;
-    default: return;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      pad->up = down;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      pad->down = down;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      pad->left = down;
+      break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      pad->right = down;
+      break;
+    default:
+      return;
   }
   write(*pad);
 }
@@ -99,7 +112,8 @@ bool Gamepads::rumble(float strength, std::uint32_t milliseconds) {
 }
 
 int Gamepads::connectedCount() const {
-  return static_cast<int>(std::count_if(pads_.begin(), pads_.end(), [](const Pad& p) { return p.handle != nullptr; }));
+  return static_cast<int>(
+      std::count_if(pads_.begin(), pads_.end(), [](const Pad& p) { return p.handle != nullptr; }));
 }
 
 Gamepads::Pad* Gamepads::byId(SDL_JoystickID id) {
@@ -138,8 +152,10 @@ void Gamepads::write(const Pad& pad) const {
   const float h = dpad(pad.right, pad.left);
   const float v = dpad(pad.up, pad.down);
   // Whichever of stick and pad is pushed further wins; SDL's y grows downwards, ours upwards.
-  input::setSourceAxis(slotSource(pad.slot), kAxisNames[pad.slot][0], std::fabs(h) > std::fabs(stick.x) ? h : stick.x);
-  input::setSourceAxis(slotSource(pad.slot), kAxisNames[pad.slot][1], std::fabs(v) > std::fabs(stick.y) ? v : -stick.y);
+  input::setSourceAxis(slotSource(pad.slot), kAxisNames[pad.slot][0],
+                       std::fabs(h) > std::fabs(stick.x) ? h : stick.x);
+  input::setSourceAxis(slotSource(pad.slot), kAxisNames[pad.slot][1],
+                       std::fabs(v) > std::fabs(stick.y) ? v : -stick.y);
 }
 
 }  // namespace sb

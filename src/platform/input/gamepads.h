@@ -2,11 +2,11 @@
 // SDL game controllers: the first connected pad drives the first joystick's axes, the second pad the
 // second's. A pad keeps its slot until it is unplugged, so a two-player game does not swap players when
 // one pad drops out; a third pad waits for a free slot.
+#include <SDL_gamecontroller.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <SDL_gamecontroller.h>
 
 #include "platform/core/math.h"
 
@@ -47,8 +47,8 @@ class Gamepads {
   struct Pad {
     SDL_JoystickID id = -1;
     std::unique_ptr<SDL_GameController, CloseController> handle;  // null for a virtual pad
-    int slot = -1;                                                 // -1: no free slot
-    Vec2 stick{};                                                  // SDL's sense: y down
+    int slot = -1;                                                // -1: no free slot
+    Vec2 stick{};                                                 // SDL's sense: y down
     bool up = false, down = false, left = false, right = false;
   };
 

@@ -50,43 +50,57 @@ void InputService::handleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
-    case SDL_FINGERUP: return handleTouch(e.tfinger, e.type);
+    case SDL_FINGERUP:
+      return handleTouch(e.tfinger, e.type);
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: return handleMouseButton(e.button);
-    case SDL_MOUSEMOTION: return handleMouseMotion(e.motion);
+    case SDL_MOUSEBUTTONUP:
+      return handleMouseButton(e.button);
+    case SDL_MOUSEMOTION:
+      return handleMouseMotion(e.motion);
     case SDL_KEYDOWN:
-    case SDL_KEYUP: return handleKey(e.key);
+    case SDL_KEYUP:
+      return handleKey(e.key);
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERAXISMOTION:
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP: return handleController(e);
-    case SDL_WINDOWEVENT: return handleWindow(e.window);
-    default: return;
+    case SDL_CONTROLLERBUTTONUP:
+      return handleController(e);
+    case SDL_WINDOWEVENT:
+      return handleWindow(e.window);
+    default:
+      return;
   }
 }
 
 void InputService::handleTouch(const SDL_TouchFingerEvent& e, Uint32 type) {
   if (e.touchId == SDL_MOUSE_TOUCHID) return;  // SDL's copy of a mouse event: the mouse is handled itself
   const Vec2 px{e.x * static_cast<float>(Screen::width()), e.y * static_cast<float>(Screen::height())};
-  if (type == SDL_FINGERDOWN) pressFinger(e.fingerId, px);
-  else if (type == SDL_FINGERMOTION) moveFinger(e.fingerId, px);
-  else releaseFinger(e.fingerId, px);
+  if (type == SDL_FINGERDOWN)
+    pressFinger(e.fingerId, px);
+  else if (type == SDL_FINGERMOTION)
+    moveFinger(e.fingerId, px);
+  else
+    releaseFinger(e.fingerId, px);
 }
 
 void InputService::handleMouseButton(const SDL_MouseButtonEvent& e) {
   if (e.which == SDL_TOUCH_MOUSEID || e.button != SDL_BUTTON_LEFT) return;  // touches arrive as fingers
   const Vec2 px = windowToPixels(e.windowID, e.x, e.y);
   mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-  if (mouseDown_) pressFinger(kMouseFinger, px);
-  else releaseFinger(kMouseFinger, px);
+  if (mouseDown_)
+    pressFinger(kMouseFinger, px);
+  else
+    releaseFinger(kMouseFinger, px);
 }
 
 void InputService::handleMouseMotion(const SDL_MouseMotionEvent& e) {
   if (e.which == SDL_TOUCH_MOUSEID) return;
   const Vec2 px = windowToPixels(e.windowID, e.x, e.y);
-  if (mouseDown_) moveFinger(kMouseFinger, px);
-  else queue_.push_back({PointerEvent::Kind::Hover, kMouseFinger, px});
+  if (mouseDown_)
+    moveFinger(kMouseFinger, px);
+  else
+    queue_.push_back({PointerEvent::Kind::Hover, kMouseFinger, px});
 }
 
 void InputService::handleKey(const SDL_KeyboardEvent& e) {
@@ -96,10 +110,13 @@ void InputService::handleKey(const SDL_KeyboardEvent& e) {
 
 void InputService::handleController(const SDL_Event& e) {
   switch (e.type) {
-    case SDL_CONTROLLERDEVICEADDED: return pads_.deviceAdded(e.cdevice.which);
-    case SDL_CONTROLLERDEVICEREMOVED: return pads_.deviceRemoved(e.cdevice.which);
+    case SDL_CONTROLLERDEVICEADDED:
+      return pads_.deviceAdded(e.cdevice.which);
+    case SDL_CONTROLLERDEVICEREMOVED:
+      return pads_.deviceRemoved(e.cdevice.which);
     case SDL_CONTROLLERAXISMOTION:
-      return pads_.axisMoved(e.caxis.which, static_cast<SDL_GameControllerAxis>(e.caxis.axis), stickValue(e.caxis.value));
+      return pads_.axisMoved(e.caxis.which, static_cast<SDL_GameControllerAxis>(e.caxis.axis),
+                             stickValue(e.caxis.value));
     default:
       return pads_.buttonChanged(e.cbutton.which, static_cast<SDL_GameControllerButton>(e.cbutton.button),
                                  e.type == SDL_CONTROLLERBUTTONDOWN);
@@ -111,13 +128,19 @@ void InputService::handleWindow(const SDL_WindowEvent& e) {
   // Keys and buttons let go of while another window has the focus never come back as releases.
   keys_.releaseAll();
   mouseDown_ = false;
-  queue_.push_back({PointerEvent::Kind::CancelAll});
+  queue_.push_back({PointerEvent::Kind::CancelAll, 0, std::nullopt});
 }
 
-void InputService::pressFinger(FingerId id, Vec2 px) { queue_.push_back({PointerEvent::Kind::Press, id, px}); }
+void InputService::pressFinger(FingerId id, Vec2 px) {
+  queue_.push_back({PointerEvent::Kind::Press, id, px});
+}
 void InputService::moveFinger(FingerId id, Vec2 px) { queue_.push_back({PointerEvent::Kind::Move, id, px}); }
-void InputService::releaseFinger(FingerId id, Vec2 px) { queue_.push_back({PointerEvent::Kind::Release, id, px}); }
-void InputService::releaseFinger(FingerId id) { queue_.push_back({PointerEvent::Kind::Release, id, std::nullopt}); }
+void InputService::releaseFinger(FingerId id, Vec2 px) {
+  queue_.push_back({PointerEvent::Kind::Release, id, px});
+}
+void InputService::releaseFinger(FingerId id) {
+  queue_.push_back({PointerEvent::Kind::Release, id, std::nullopt});
+}
 
 void InputService::beginFrame() {
   std::vector<PointerEvent> events;
@@ -128,11 +151,16 @@ void InputService::beginFrame() {
 void InputService::apply(const PointerEvent& ev) {
   using Kind = PointerEvent::Kind;
   switch (ev.kind) {
-    case Kind::Press: return pointers_.press(ev.id, *ev.px);
-    case Kind::Move: return pointers_.move(ev.id, *ev.px);
-    case Kind::Release: return ev.px ? pointers_.release(ev.id, *ev.px) : pointers_.releaseAtLast(ev.id);
-    case Kind::Hover: return pointers_.hover(*ev.px);
-    case Kind::CancelAll: return pointers_.cancelAll();
+    case Kind::Press:
+      return pointers_.press(ev.id, *ev.px);
+    case Kind::Move:
+      return pointers_.move(ev.id, *ev.px);
+    case Kind::Release:
+      return ev.px ? pointers_.release(ev.id, *ev.px) : pointers_.releaseAtLast(ev.id);
+    case Kind::Hover:
+      return pointers_.hover(*ev.px);
+    case Kind::CancelAll:
+      return pointers_.cancelAll();
   }
 }
 

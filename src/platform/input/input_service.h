@@ -9,11 +9,11 @@
 //   dead zone, or the d-pad), at once.
 //
 // The axes ("Horizontal", "Vertical", "Horizontal2", "Vertical2") are read through sb::input::axis().
+#include <SDL_events.h>
+
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include <SDL_events.h>
 
 #include "platform/core/math.h"
 #include "platform/input/gamepads.h"
@@ -46,7 +46,9 @@ class InputService final : public Service {
   void keyDown(SDL_Scancode key) { keys_.setKey(key, true); }
   void keyUp(SDL_Scancode key) { keys_.setKey(key, false); }
   // A pad in slot 0 or 1 without hardware; value from -1 to 1 in SDL's sense (stick y grows downwards).
-  void padAxis(int slot, SDL_GameControllerAxis axis, float value) { pads_.setVirtualAxis(slot, axis, value); }
+  void padAxis(int slot, SDL_GameControllerAxis axis, float value) {
+    pads_.setVirtualAxis(slot, axis, value);
+  }
   void setDeadZone(float fraction) { pads_.setDeadZone(fraction); }
 
   // The primary pointer: the first finger down (or the mouse).

@@ -11,15 +11,32 @@ KeyboardAxes::~KeyboardAxes() { input::clearSource(this); }
 
 void KeyboardAxes::setKey(SDL_Scancode key, bool down) {
   switch (key) {
-    case SDL_SCANCODE_W: w_ = down; break;
-    case SDL_SCANCODE_A: a_ = down; break;
-    case SDL_SCANCODE_S: s_ = down; break;
-    case SDL_SCANCODE_D: d_ = down; break;
-    case SDL_SCANCODE_UP: up_ = down; break;
-    case SDL_SCANCODE_LEFT: left_ = down; break;
-    case SDL_SCANCODE_DOWN: down_ = down; break;
-    case SDL_SCANCODE_RIGHT: right_ = down; break;
-    default: return;
+    case SDL_SCANCODE_W:
+      w_ = down;
+      break;
+    case SDL_SCANCODE_A:
+      a_ = down;
+      break;
+    case SDL_SCANCODE_S:
+      s_ = down;
+      break;
+    case SDL_SCANCODE_D:
+      d_ = down;
+      break;
+    case SDL_SCANCODE_UP:
+      up_ = down;
+      break;
+    case SDL_SCANCODE_LEFT:
+      left_ = down;
+      break;
+    case SDL_SCANCODE_DOWN:
+      down_ = down;
+      break;
+    case SDL_SCANCODE_RIGHT:
+      right_ = down;
+      break;
+    default:
+      return;
   }
   write();
 }

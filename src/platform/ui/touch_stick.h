@@ -15,11 +15,11 @@ class TouchStick : public UiPressable, public UiDrawable {
  public:
   std::string horizontalAxis = "Horizontal";
   std::string verticalAxis = "Vertical";
-  float radius = 120.0f;      // reference pixels: the knob's travel
+  float radius = 120.0f;  // reference pixels: the knob's travel
   float knobRadius = 55.0f;
   Color baseColor{1, 1, 1, 0.22f};
   Color knobColor{1, 1, 1, 0.5f};
-  bool showWhenIdle = true;   // draw the base at the zone's centre while no finger holds it
+  bool showWhenIdle = true;  // draw the base at the zone's centre while no finger holds it
   static void describe(FieldTable<TouchStick>& t);
 
   bool held() const { return finger_.has_value(); }
@@ -40,7 +40,7 @@ class TouchStick : public UiPressable, public UiDrawable {
   void writeAxes() const;
 
   std::optional<FingerId> finger_;
-  Vec2 base_{};   // root units, where the finger went down
+  Vec2 base_{};  // root units, where the finger went down
   Vec2 value_{};
 };
 

@@ -22,9 +22,12 @@ bool objectCallKnown(const std::string& call) {
 }
 
 void invokeObjectCall(SceneObject& o, const std::string& call) {
-  if (call == "SceneObject.show") o.setActive(true);
-  else if (call == "SceneObject.hide") o.setActive(false);
-  else if (call == "SceneObject.toggle") o.setActive(!o.activeSelf());
+  if (call == "SceneObject.show")
+    o.setActive(true);
+  else if (call == "SceneObject.hide")
+    o.setActive(false);
+  else if (call == "SceneObject.toggle")
+    o.setActive(!o.activeSelf());
 }
 
 }  // namespace

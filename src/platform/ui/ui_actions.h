@@ -40,7 +40,7 @@ struct UiActionRegistration {
 
 }  // namespace sb
 
-#define SB_UI_ACTION(Type, operation)                                                             \
-  static const ::sb::UiActionRegistration sb_ui_action_##Type##_##operation {                     \
-    #Type, #operation, [](::sb::Behavior& b) { static_cast<Type&>(b).operation(); }               \
+#define SB_UI_ACTION(Type, operation)                                                \
+  static const ::sb::UiActionRegistration sb_ui_action_##Type##_##operation {        \
+#Type, #operation, [](::sb::Behavior & b) { static_cast<Type&>(b).operation(); } \
   }

@@ -5,7 +5,9 @@
 namespace sb {
 
 void UiGroup::describe(FieldTable<UiGroup>& t) {
-  t.field("alpha", &UiGroup::alpha).field("interactable", &UiGroup::interactable).field("blocksInput", &UiGroup::blocksInput);
+  t.field("alpha", &UiGroup::alpha)
+      .field("interactable", &UiGroup::interactable)
+      .field("blocksInput", &UiGroup::blocksInput);
 }
 
 namespace ui {

@@ -10,7 +10,9 @@
 namespace sb {
 
 void UiImage::describe(FieldTable<UiImage>& t) {
-  t.field("image", &UiImage::image).field("color", &UiImage::color).field("cornerRadius", &UiImage::cornerRadius);
+  t.field("image", &UiImage::image)
+      .field("color", &UiImage::color)
+      .field("cornerRadius", &UiImage::cornerRadius);
 }
 
 void UiImage::drawWidget(Painter& painter, const UiPlacement& at) const {

@@ -13,17 +13,22 @@ constexpr float kLineHeight = 1.2f;  // in font sizes
 std::vector<std::string> splitLines(const std::string& s) {
   std::vector<std::string> lines(1);
   for (const char c : s) {
-    if (c == '\n') lines.emplace_back();
-    else lines.back() += c;
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
   }
   return lines;
 }
 
 TextAlign painterAlign(UiTextAnchor a) {
   switch (a) {
-    case UiTextAnchor::Left: return TextAlign::Left;
-    case UiTextAnchor::Right: return TextAlign::Right;
-    case UiTextAnchor::Center: break;
+    case UiTextAnchor::Left:
+      return TextAlign::Left;
+    case UiTextAnchor::Right:
+      return TextAlign::Right;
+    case UiTextAnchor::Center:
+      break;
   }
   return TextAlign::Center;
 }
@@ -50,7 +55,8 @@ void UiLabel::drawWidget(Painter& painter, const UiPlacement& at) const {
   if (pixels < 1.0f) return;
   Color c = multiply(color, buttonTintOn(object()));
   c.a *= at.alpha;
-  const float x = alignment == UiTextAnchor::Left ? b.min.x : (alignment == UiTextAnchor::Right ? b.max.x : b.center().x);
+  const float x =
+      alignment == UiTextAnchor::Left ? b.min.x : (alignment == UiTextAnchor::Right ? b.max.x : b.center().x);
   const std::vector<std::string> lines = splitLines(text);
   const float step = pixels * kLineHeight;
   float y = b.center().y - step * static_cast<float>(lines.size() - 1) * 0.5f;

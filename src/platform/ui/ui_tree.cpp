@@ -27,7 +27,8 @@ std::vector<UiRoot*> rootsInOrder() {
   std::vector<UiRoot*> roots;
   for (UiRoot* r : rt().findObjectsOfType<UiRoot>())
     if (r->enabled()) roots.push_back(r);
-  std::stable_sort(roots.begin(), roots.end(), [](const UiRoot* a, const UiRoot* b) { return a->order < b->order; });
+  std::stable_sort(roots.begin(), roots.end(),
+                   [](const UiRoot* a, const UiRoot* b) { return a->order < b->order; });
   return roots;
 }
 
@@ -42,7 +43,8 @@ std::vector<PressSpot> pressSpots(Vec2 screen) {
   forEachWidget(screen, [&spots](SceneObject& obj, const UiPlacement& at) {
     if (!at.reachable) return;
     // On one object the group lies under the object's own widgets.
-    if (const auto* g = obj.getComponent<UiGroup>(); g && g->enabled() && g->blocksInput) spots.push_back({nullptr, at});
+    if (const auto* g = obj.getComponent<UiGroup>(); g && g->enabled() && g->blocksInput)
+      spots.push_back({nullptr, at});
     for (UiPressable* p : obj.getComponents<UiPressable>())
       if (p->enabled()) spots.push_back({p, at});
   });
