@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
 // An opener that writes down how many arguments it got and the first one.
 struct RecordingOpener : ::testing::Test {
   void SetUp() override {
-    dir = fs::path(SB_BINARY_DIR) / "device_test";
+    // CTest runs tests side by side: each gets a folder of its own.
+    dir = fs::path(SB_BINARY_DIR) /
+          ("opener_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     out = dir / "argv.txt";
@@ -52,7 +54,10 @@ struct RecordingOpener : ::testing::Test {
     fs::permissions(script, fs::perms::owner_all);
     sb::device::setUrlOpener(script.string());
   }
-  void TearDown() override { sb::device::setUrlOpener("xdg-open"); }
+  void TearDown() override {
+    sb::device::setUrlOpener("xdg-open");
+    fs::remove_all(dir);
+  }
   // The opener runs detached: wait for its file (bounded), this is not a timing check.
   std::string recorded() {
     for (int i = 0; i < 500 && !fs::exists(out); ++i)
@@ -70,6 +75,7 @@ TEST_F(RecordingOpener, TheAddressReachesTheOpenerAsOneArgumentUntouchedByAnyShe
   ASSERT_TRUE(sb::device::openUrl(url));
   EXPECT_EQ(recorded(), "1\n" + url + "\n");
   EXPECT_FALSE(fs::exists("pwned"));
+  EXPECT_FALSE(fs::exists(dir / "pwned"));
 }
 
 TEST_F(RecordingOpener, AnotherSchemeIsRefusedAndTheOpenerNeverRuns) {
