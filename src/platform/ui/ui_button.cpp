@@ -2,6 +2,7 @@
 
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/ui_group.h"
+#include "platform/ui/ui_roles.h"
 
 namespace sb {
 
@@ -45,7 +46,7 @@ void UiButton::pressCancelled(FingerId finger) {
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 Color buttonTintOn(const SceneObject& obj) {
-  const auto* b = obj.getComponent<UiButton>();
+  const auto* b = ui::firstAs<UiButton>(obj, ui::kRoleButton);
   return b && b->enabled() ? b->tint() : Color{};
 }
 

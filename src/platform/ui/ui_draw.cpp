@@ -3,6 +3,7 @@
 #include "platform/render/painter.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/ui_pressable.h"
+#include "platform/ui/ui_roles.h"
 #include "platform/ui/ui_tree.h"
 
 namespace sb::ui {
@@ -11,8 +12,9 @@ void drawWidgets(Painter& painter) {
   const Vec2 screen{static_cast<float>(painter.width()), static_cast<float>(painter.height())};
   forEachWidget(screen, [&painter](SceneObject& obj, const UiPlacement& at) {
     if (at.alpha <= 0.0f) return;
-    for (const Behavior* c : obj.getComponents<Behavior>())
-      if (const auto* d = dynamic_cast<const UiDrawable*>(c); d && c->enabled()) d->drawWidget(painter, at);
+    for (const auto& c : obj.components())
+      if ((rolesOf(*c) & kRoleDrawable) && c->isActiveAndEnabled())
+        dynamic_cast<const UiDrawable&>(*c).drawWidget(painter, at);
   });
 }
 

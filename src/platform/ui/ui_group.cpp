@@ -1,6 +1,7 @@
 #include "platform/ui/ui_group.h"
 
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/ui_roles.h"
 
 namespace sb {
 
@@ -13,7 +14,7 @@ void UiGroup::describe(FieldTable<UiGroup>& t) {
 namespace ui {
 bool groupsAllowInteraction(const SceneObject& obj) {
   for (const SceneObject* o = &obj; o; o = o->parent())
-    if (const auto* g = o->getComponent<UiGroup>(); g && g->enabled() && !g->interactable) return false;
+    if (const auto* g = firstAs<UiGroup>(*o, kRoleGroup); g && g->enabled() && !g->interactable) return false;
   return true;
 }
 }  // namespace ui

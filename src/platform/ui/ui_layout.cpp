@@ -7,6 +7,7 @@
 #include "platform/runtime/scene_object.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_roles.h"
 #include "platform/ui/ui_root.h"
 
 namespace sb {
@@ -61,26 +62,26 @@ Vec2 screenSize() { return {static_cast<float>(Screen::width()), static_cast<flo
 
 UiPlacement enter(const UiPlacement& parent, const SceneObject& obj) {
   UiPlacement p = parent;
-  if (const auto* r = obj.getComponent<UiRect>()) applyRect(p, *r, obj);
-  if (const auto* g = obj.getComponent<UiGroup>(); g && g->enabled()) applyGroup(p, *g);
+  if (const auto* r = firstAs<UiRect>(obj, kRoleRect)) applyRect(p, *r, obj);
+  if (const auto* g = firstAs<UiGroup>(obj, kRoleGroup); g && g->enabled()) applyGroup(p, *g);
   return p;
 }
 
 UiPlacement rootPlacement(const SceneObject& rootObj, Vec2 screen) {
   UiPlacement p;
-  const auto* root = rootObj.getComponent<UiRoot>();
+  const auto* root = firstAs<UiRoot>(rootObj, kRoleRoot);
   p.pixelsPerUnit = root ? root->pixelsPerUnit(screen) : 1.0f;
   p.screenHeight = screen.y;
   p.local = {{0, 0}, screen / p.pixelsPerUnit};
   p.box = p.local;
-  if (const auto* g = rootObj.getComponent<UiGroup>(); g && g->enabled()) applyGroup(p, *g);
+  if (const auto* g = firstAs<UiGroup>(rootObj, kRoleGroup); g && g->enabled()) applyGroup(p, *g);
   return p;
 }
 
 std::optional<UiPlacement> placementOf(const SceneObject& obj, Vec2 screen) {
   std::vector<const SceneObject*> chain;  // obj up to (not including) its root
   const SceneObject* o = &obj;
-  while (o && !o->getComponent<UiRoot>()) {
+  while (o && !firstWith(*o, kRoleRoot)) {
     chain.push_back(o);
     o = o->parent();
   }

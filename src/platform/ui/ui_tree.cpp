@@ -6,6 +6,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/ui/ui_group.h"
 #include "platform/ui/ui_pressable.h"
+#include "platform/ui/ui_roles.h"
 #include "platform/ui/ui_root.h"
 
 namespace sb::ui {
@@ -17,19 +18,9 @@ void walk(SceneObject& obj, const UiPlacement& here, const Visit& visit) {
   visit(obj, here);
   for (SceneObject* child : obj.children()) {
     // A nested root is a layer of its own, drawn in its own turn.
-    if (!child->activeInHierarchy() || child->destroyed() || child->getComponent<UiRoot>()) continue;
+    if (!child->activeInHierarchy() || child->destroyed() || firstWith(*child, kRoleRoot)) continue;
     walk(*child, enter(here, *child), visit);
   }
-}
-
-std::vector<UiRoot*> rootsInOrder() {
-  if (!Runtime::hasCurrent()) return {};
-  std::vector<UiRoot*> roots;
-  for (UiRoot* r : rt().findObjectsOfType<UiRoot>())
-    if (r->enabled()) roots.push_back(r);
-  std::stable_sort(roots.begin(), roots.end(),
-                   [](const UiRoot* a, const UiRoot* b) { return a->order < b->order; });
-  return roots;
 }
 
 // What a press can land on, in draw order.
@@ -43,10 +34,11 @@ std::vector<PressSpot> pressSpots(Vec2 screen) {
   forEachWidget(screen, [&spots](SceneObject& obj, const UiPlacement& at) {
     if (!at.reachable) return;
     // On one object the group lies under the object's own widgets.
-    if (const auto* g = obj.getComponent<UiGroup>(); g && g->enabled() && g->blocksInput)
+    if (const auto* g = firstAs<UiGroup>(obj, kRoleGroup); g && g->enabled() && g->blocksInput)
       spots.push_back({nullptr, at});
-    for (UiPressable* p : obj.getComponents<UiPressable>())
-      if (p->enabled()) spots.push_back({p, at});
+    for (const auto& c : obj.components())
+      if ((rolesOf(*c) & kRolePressable) && c->isActiveAndEnabled())
+        spots.push_back({static_cast<UiPressable*>(c.get()), at});
   });
   return spots;
 }
@@ -54,7 +46,8 @@ std::vector<PressSpot> pressSpots(Vec2 screen) {
 }  // namespace
 
 void forEachWidget(Vec2 screen, const Visit& visit) {
-  for (UiRoot* root : rootsInOrder()) {
+  if (!Runtime::hasCurrent()) return;
+  for (UiRoot* root : UiRoot::live(rt())) {
     SceneObject& obj = root->object();
     if (obj.activeInHierarchy() && !obj.destroyed()) walk(obj, rootPlacement(obj, screen), visit);
   }
