@@ -37,7 +37,7 @@ unsigned rolesOf(const Behavior& c) {
 
 const Behavior* firstWith(const SceneObject& obj, Role role) {
   for (const auto& c : obj.components())
-    if (rolesOf(*c) & role) return c.get();
+    if ((rolesOf(*c) & role) && c->lifetime().alive()) return c.get();
   return nullptr;
 }
 

@@ -20,7 +20,7 @@ enum Role : unsigned {
 
 unsigned rolesOf(const Behavior& c);
 
-// The first component of the object with that role (destroyed ones too until the end of their frame).
+// The first live component of the object with that role.
 const Behavior* firstWith(const SceneObject& obj, Role role);
 template <class T>
 const T* firstAs(const SceneObject& obj, Role role) {
