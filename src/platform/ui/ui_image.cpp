@@ -28,22 +28,20 @@ void UiImage::drawWidget(Painter& painter, const UiPlacement& at) const {
 
 namespace ui {
 
-void fillRoundedRect(Painter& painter, const UiBox& b, float radius, Color color) {
+void fillRoundedRect(Painter& painter, const UiBox& box, float radius, Color color) {
+  // Whole pixels: rows on fractional edges would overlap or leave seams that show through translucent colours.
+  const UiBox b{{std::round(box.min.x), std::round(box.min.y)}, {std::round(box.max.x), std::round(box.max.y)}};
   const Vec2 size = b.size();
-  const float r = std::min({radius, size.x * 0.5f, size.y * 0.5f});
+  const float r = std::round(std::min({radius, size.x * 0.5f, size.y * 0.5f}));
   const float midHeight = size.y - 2 * r;
   if (midHeight > 0) painter.fillRect(b.center(), {size.x, midHeight}, 0, color);
   // Corner bands, one pixel row at a time, each row as wide as the circle allows at that height.
-  const int rows = static_cast<int>(std::ceil(r));
-  for (int i = 0; i < rows; ++i) {
-    const float rowHeight = std::min(1.0f, r - static_cast<float>(i));
-    const float dy = r - (static_cast<float>(i) + rowHeight * 0.5f);  // from the corner circles' centre line
-    const float inset = r - std::sqrt(std::max(0.0f, r * r - dy * dy));
+  for (int i = 0; i < static_cast<int>(r); ++i) {
+    const float dy = r - (static_cast<float>(i) + 0.5f);  // from the corner circles' centre line
+    const float inset = std::round(r - std::sqrt(std::max(0.0f, r * r - dy * dy)));
     const float width = size.x - 2 * inset;
-    const float top = b.min.y + static_cast<float>(i) + rowHeight * 0.5f;
-    const float bottom = b.max.y - static_cast<float>(i) - rowHeight * 0.5f;
-    painter.fillRect({b.center().x, top}, {width, rowHeight}, 0, color);
-    painter.fillRect({b.center().x, bottom}, {width, rowHeight}, 0, color);
+    painter.fillRect({b.center().x, b.min.y + static_cast<float>(i) + 0.5f}, {width, 1}, 0, color);
+    painter.fillRect({b.center().x, b.max.y - static_cast<float>(i) - 0.5f}, {width, 1}, 0, color);
   }
 }
 
