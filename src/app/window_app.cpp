@@ -6,17 +6,12 @@
 
 #include "app/window_clock.h"
 #include "platform/audio/audio_service.h"
+#include "platform/input/input_service.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_service.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 
-// Keyboard, mouse, touch and gamepads go to the input service once it is part of the build (a build tree
-// made before it arrived needs this file rebuilt to notice).
-#if __has_include("platform/input/input_service.h")
-#include "platform/input/input_service.h"
-#define SB_HAVE_INPUT_SERVICE 1
-#endif
 
 namespace sb {
 
@@ -40,17 +35,13 @@ class SdlSubsystem {
   bool ok_;
 };
 
-void forwardToInput([[maybe_unused]] Runtime& rt, [[maybe_unused]] const SDL_Event& e) {
-#ifdef SB_HAVE_INPUT_SERVICE
+void forwardToInput(Runtime& rt, const SDL_Event& e) {
   if (auto* input = rt.service<InputService>()) input->handleEvent(e);
-#endif
 }
 
 // Pads are only worth opening when something reads them.
-void enableGamepads([[maybe_unused]] Runtime& rt) {
-#ifdef SB_HAVE_INPUT_SERVICE
+void enableGamepads(Runtime& rt) {
   if (auto* input = rt.service<InputService>()) input->enableGamepads();
-#endif
 }
 
 class WindowLoop {

@@ -10,13 +10,9 @@
 #include "platform/render/screenshot.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
-
-// The widget toolkit draws through a hook of its own module once that module is part of the build
-// (a build tree made before it arrived needs this file rebuilt to notice).
-#if __has_include("platform/ui/ui_draw.h")
 #include "platform/ui/ui_draw.h"
-#define SB_HAVE_WIDGET_DRAW 1
-#endif
+
+
 
 namespace sb {
 
@@ -103,9 +99,7 @@ void RenderService::drawFrame() {
   const Camera* cam = Camera::main();
   painter_->clear(cam ? cam->background : kNoCameraBackground);
   if (cam) drawWorld(*painter_, *cam, rt_);
-#ifdef SB_HAVE_WIDGET_DRAW
   ui::drawWidgets(*painter_);
-#endif
   if (debugPhysics && cam) drawPhysicsDebug(*painter_, *cam);
 }
 
