@@ -6,6 +6,7 @@
 
 #include "app/window_clock.h"
 #include "platform/audio/audio_service.h"
+#include "platform/device/app_quit.h"
 #include "platform/input/input_service.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_service.h"
@@ -62,9 +63,11 @@ class WindowLoop {
       const Uint64 started = SDL_GetPerformanceCounter();
       rt_.frame();
       ++framesRun_;
+      if (device::quitRequested()) break;  // the game's own exit button
       if (frameLimit_ > 0 && framesRun_ >= frameLimit_) break;
       pace(started);
     }
+    device::clearQuitRequest();
     if (shot && render_.screenshotsWritten() == 0) {
       log::error("window: the screenshot was not written: " + opts_.screenshotPath);
       return 1;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/window_app.h"
+#include "platform/device/app_quit.h"
 #include "platform/render/camera.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/render/texture_registry.h"
@@ -191,6 +192,28 @@ TEST_F(WindowTest, BodiesAreDrawnWherePhysicsLeavesThem) {
   EXPECT_NEAR(world.rt().findByName("Crate")->position().y, -2.5f, 0.05f);
   EXPECT_TRUE(isRed(shot.atWorld(*cam, {1, -2.5f})));
   EXPECT_TRUE(isBackground(shot.atWorld(*cam, {1, 2.5f})));
+}
+
+}  // namespace
+
+namespace {
+
+class QuitAtThirdFrame : public sb::Behavior {
+ public:
+  void onFrame() override {
+    if (sb::gameTime().frameCount() == 3) sb::device::requestQuit();
+  }
+};
+
+TEST_F(WindowTest, GameAskingToQuitEndsTheRunAfterThatFrame) {
+  sbtest::TestWorld world(sbtest::fixtureAssets("render"));
+  world.rt().loadSceneNow("RedBox");
+  world.rt().createObject("Quitter").addComponent<QuitAtThirdFrame>();
+  sb::WindowOptions opts;  // until closed, or until the game quits
+  opts.sound = false;
+  EXPECT_EQ(sb::runWindowApp(world.rt(), opts), 0);
+  EXPECT_EQ(world.rt().time().frameCount(), 3);
+  EXPECT_FALSE(sb::device::quitRequested());  // a later run starts afresh
 }
 
 }  // namespace
