@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/physics/body.h"
 #include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
+#include "platform/physics/body.h"
 
 class EnemyMovement;
 
