@@ -58,6 +58,7 @@ class Behavior {
  private:
   friend class SceneObject;
   friend class Runtime;
+  friend class SceneBuilder;
   SceneObject* object_ = nullptr;
   const std::string* typeName_ = nullptr;
   Lifetime lifetime_;

@@ -108,6 +108,10 @@ template <>
 struct FieldCodec<Ref<SceneObject>> {
   static void read(Ref<SceneObject>& v, const nlohmann::json& j, LoadContext& ctx);
 };
+template <class T, class O>
+T* componentOf(O* o) {
+  return o->template getComponent<T>();  // dependent, so SceneObject may still be incomplete here
+}
 // A component reference: the path of the object that carries it ("HeadPlayer"), or null.
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behavior, T>>> {
@@ -115,7 +119,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behavior, T>>> {
     Ref<SceneObject> o;
     FieldCodec<Ref<SceneObject>>::read(o, j, ctx);
     if (!o) return v.reset();
-    T* c = o->template getComponent<T>();
+    T* c = componentOf<T>(o.get());
     if (!c) throw LoadError("object \"" + j.get<std::string>() + "\" has no " + ComponentRegistry::nameOf<T>());
     v.reset(c);
   }

@@ -101,6 +101,7 @@ class Runtime {
   }
 
   RoutineScheduler& routines() { return *routines_; }
+  std::int64_t physicsSteps() const { return physicsSteps_; }
   bool inEndOfFramePhase() const { return inEndPhase_; }
 
   // Loader internals.
@@ -114,6 +115,9 @@ class Runtime {
 
  private:
   friend class SceneObject;
+  friend class SceneBuilder;
+  SceneObject& makeObject(std::string name, SceneObject* parent, bool built);
+  void finishTree(SceneObject& root);  // marks a freshly built tree built and computes its active state
   void runPhysicsSteps();
   void runFirstFrames();
   void runHook(void (Behavior::*hook)());
@@ -143,6 +147,10 @@ class Runtime {
   std::map<std::string, std::unique_ptr<nlohmann::json>> templates_;
   std::unique_ptr<nlohmann::json> sceneSettings_;
 
+  std::vector<Behavior*> pendingStart_;
+  std::vector<std::unique_ptr<SceneObject>> graveyard_;
+  std::vector<std::unique_ptr<Behavior>> componentGraveyard_;
+  std::int64_t physicsSteps_ = 0;
   int lastId_ = 0;
   int activeIndex_ = -1;
   std::string activeName_;

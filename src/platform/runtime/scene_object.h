@@ -130,6 +130,7 @@ class SceneObject {
 
  private:
   friend class Runtime;
+  friend class SceneBuilder;
   SceneObject(Runtime& rt, int id, std::string name);
 
   template <class T>

@@ -1,0 +1,15 @@
+#include "app/services.h"
+
+namespace sb::app {
+
+Project loadProject(const std::string& assetsDir) { return Project::load(assetsDir + "/project.json"); }
+
+void addGameServices(Runtime&) {}
+
+std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, double step) {
+  auto rt = std::make_unique<Runtime>(loadProject(assetsDir), assetsDir, std::make_unique<VirtualClock>(step));
+  addGameServices(*rt);
+  return rt;
+}
+
+}  // namespace sb::app

@@ -1,0 +1,17 @@
+#pragma once
+// The platform services every runtime of the game gets, in the window build and headless alike.
+#include <memory>
+#include <string>
+
+#include "platform/runtime/runtime.h"
+
+namespace sb::app {
+
+// The project of the shipped assets (assets/project.json); throws std::runtime_error naming the file.
+Project loadProject(const std::string& assetsDir);
+// Physics, input and audio; the window front end adds rendering on top.
+void addGameServices(Runtime& rt);
+// A runtime on the virtual clock with every game service: tests, benchmarks and the headless runner.
+std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, double step = 1.0 / 60.0);
+
+}  // namespace sb::app

@@ -1,0 +1,25 @@
+#pragma once
+// A runtime on the virtual clock with the game's services, for tests.
+#include <memory>
+#include <string>
+
+#include "app/services.h"
+#include "platform/runtime/runtime.h"
+
+namespace sbtest {
+
+// The shipped assets, and the small fixture sets under tests/fixtures.
+inline std::string gameAssets() { return SB_ASSETS_DIR; }
+std::string fixtureAssets(const std::string& name);  // tests/fixtures/<name>
+
+struct TestWorld {
+  explicit TestWorld(const std::string& assetsDir = gameAssets(), double step = 1.0 / 60.0)
+      : runtime(sb::app::makeHeadlessRuntime(assetsDir, step)) {}
+  sb::Runtime& rt() { return *runtime; }
+  void frames(int n) { runtime->runFrames(n); }
+  void seconds(double s) { runtime->runFor(s); }
+  double now() const { return runtime->time().realtimeSinceStartup(); }
+  std::unique_ptr<sb::Runtime> runtime;
+};
+
+}  // namespace sbtest
