@@ -14,6 +14,7 @@ class GUIScreenSpace : public sb::Behavior {
 
   virtual void setTextSoloMode(std::string player) = 0;  // banner "Player " + player + " win !"
   virtual void setTextOnLose() = 0;
+  virtual void startCountReady() = 0;  // the ready countdown "3", "2", "1", "GO!"
 
   // A destroyed manager must not stay reachable.
   ~GUIScreenSpace() override {
