@@ -255,12 +255,17 @@ void SwapColorOnHit::setUpKnee() {
   auto* hinge = object().getComponent<sb::HingeJoint>();
   if (!hinge) hinge = &object().addComponent<sb::HingeJoint>();
   hinge->anchor = kKneeAnchor;
-  hinge->autoConfigureConnectedAnchor = true;
   hinge->enableCollision = false;
   hinge->lowerAngle = limit.min;
   hinge->upperAngle = limit.max;
   hinge->useLimits = true;
   const sb::SceneObject* upper = siblingNamed(left ? kLeftUpperLeg : kRightUpperLeg);
+  // The connected anchor is configured from the rest pose once and then kept: a revive re-enables the hinge
+  // while the legs still lie scattered, and must not weld the knee where it happens to be.
+  if (upper) {
+    hinge->connectedAnchor = upper->inverseTransformPoint(object().transformPoint(kKneeAnchor));
+    hinge->autoConfigureConnectedAnchor = false;
+  }
   hinge->setConnectedBody(upper ? upper->getComponent<sb::Body>() : nullptr);
   hinge->setLimits(limit.min, limit.max);
   hinge->setUseLimits(true);

@@ -132,6 +132,10 @@ TEST_F(BodyPart, TheLowerLegsGetLimitedKneeHinges) {
     ASSERT_NE(hinge, nullptr);
     EXPECT_EQ(hinge->connectedBody.get(), f.findChild(k.upper)->getComponent<sb::Body>());
     EXPECT_EQ(hinge->anchor, sb::Vec2(0, 0.9678017f));
+    // Configured from the rest pose (the knee 0.0322 below the upper leg's centre) and kept for revives.
+    EXPECT_FALSE(hinge->autoConfigureConnectedAnchor);
+    EXPECT_NEAR(hinge->connectedAnchor.x, 0, 1e-5f);
+    EXPECT_NEAR(hinge->connectedAnchor.y, -1.6f + 0.9678017f + 0.6f, 1e-5f);
     EXPECT_TRUE(hinge->useLimits);
     EXPECT_FALSE(hinge->enableCollision);
     EXPECT_FLOAT_EQ(hinge->lowerAngle, k.lo);
