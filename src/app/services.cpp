@@ -1,10 +1,12 @@
 #include "app/services.h"
 
+#include "platform/physics/physics_world.h"
+
 namespace sb::app {
 
 Project loadProject(const std::string& assetsDir) { return Project::load(assetsDir + "/project.json"); }
 
-void addGameServices(Runtime&) {}
+void addGameServices(Runtime& rt) { rt.addService(std::make_unique<PhysicsWorld>(rt)); }
 
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, double step) {
   auto rt = std::make_unique<Runtime>(loadProject(assetsDir), assetsDir, std::make_unique<VirtualClock>(step));

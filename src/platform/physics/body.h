@@ -2,12 +2,20 @@
 // Body: makes its object a rigid body. Colliders on the object, and on descendants without a body of
 // their own, become its shapes. After each step the body owns its object's world pose; setting the
 // object's pose by code teleports the body.
+//
+// A body is created when its component is (disabled components make disabled bodies). Fields set by code after
+// addComponent are taken over before the next step; setters act at once.
+#include <cstdint>
+
 #include "platform/core/math.h"
 #include "platform/runtime/fields.h"
 
 class b2Body;
 
 namespace sb {
+
+class PhysicsWorld;
+class SceneObject;
 
 enum class BodyType { Static, Kinematic, Dynamic };
 template <>
@@ -40,7 +48,7 @@ class Body : public Behavior {
   float getGravityScale() const;
   void setGravityScale(float s);
   float getMass() const;
-  void setMass(float m);
+  void setMass(float m);  // > 0: the shapes' mass data scaled to m; <= 0: from the colliders' densities
   float inertia() const;  // about the centre of mass
   void setInertia(float i);
   Vec2 worldCenterOfMass() const;
@@ -62,10 +70,24 @@ class Body : public Behavior {
 
  private:
   friend class PhysicsWorld;
+  friend class PoseWriter;
+  friend class Collider;
+  void realize();
+  void unrealize();
+  void takeOverFields();  // fields written by code since creation
+  void applyMass();
+  void applyPendingRotation();
+  void teleportToObject();
+  void moveObjectToBody();
+  void adoptColliders(SceneObject& o, bool own);
+
   b2Body* body_ = nullptr;
+  PhysicsWorld* world_ = nullptr;
   bool hasPendingRotation_ = false;
   float pendingRotation_ = 0;
   float inertiaOverride_ = -1;
+  bool dying_ = false;
+  int writerSlot_ = -1;
 };
 
 }  // namespace sb

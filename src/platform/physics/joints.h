@@ -1,5 +1,12 @@
 #pragma once
 // Joints between the body on the joint's object and a connected body (none: the world).
+//
+// A joint is built before the next step after it is enabled (so fields set by code after addComponent count,
+// and bodies created later in the same frame can be joined). The connected anchor, when configured
+// automatically, and the rest angle come from the poses at the first build; disabling drops the joint and
+// enabling builds it again with the same anchors, so it pulls its bodies back together. A joint whose connected
+// body has been destroyed is not rebuilt (it does not fall back to the world). Anchors are in the bodies' local
+// frames; with no connected body the connected anchor is a world point.
 #include "platform/core/math.h"
 #include "platform/runtime/fields.h"
 
@@ -41,9 +48,12 @@ class FixedJoint : public Behavior {
 
  private:
   friend class PhysicsWorld;
-  void build();
+  bool build();  // false: a body is missing for now, try again later
   void drop();
+  void applySoftness();
   b2Joint* joint_ = nullptr;
+  bool configured_ = false;
+  float referenceAngle_ = 0;
 };
 
 class HingeJoint : public Behavior {
@@ -62,6 +72,7 @@ class HingeJoint : public Behavior {
   void setUseLimits(bool on);
   void setConnectedBody(Body* b);
   float jointAngle() const;  // degrees, this body relative to the connected one from the start pose
+  Vec2 worldAnchor() const;
 
   void onCreate() override;
   void onEnable() override;
@@ -72,7 +83,7 @@ class HingeJoint : public Behavior {
 
  private:
   friend class PhysicsWorld;
-  void build();
+  bool build();  // false: a body is missing for now, try again later
   void drop();
   b2Joint* joint_ = nullptr;
   bool haveReference_ = false;

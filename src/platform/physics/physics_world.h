@@ -1,5 +1,13 @@
 #pragma once
 // PhysicsWorld: the Box2D world as a runtime service; layers, ignores, stepping and contact delivery.
+//
+// Each step: pending work (joints to build, fields written by code, move rotations), the Box2D step, the
+// write-back of moved bodies to their objects (parents before children), broken joints removed, then the
+// contact and trigger callbacks of the step. Begin (or enter) comes on the step a touch starts, stay on every
+// later step while it lasts. Each side of a pair is told, on the components of its collider's object and of
+// its body's object (once when they are the same). Callbacks may destroy, deactivate or re-layer objects: each
+// delivery checks that both colliders and the receiver are still there.
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <utility>
@@ -8,11 +16,17 @@
 #include "platform/runtime/service.h"
 
 class b2World;
+class b2Body;
+class b2Fixture;
 
 namespace sb {
 
 class Runtime;
 class Collider;
+class Body;
+class Behavior;
+class FixedJoint;
+class HingeJoint;
 
 class PhysicsWorld : public Service {
  public:
@@ -36,8 +50,30 @@ class PhysicsWorld : public Service {
   void sceneChanged() override;
 
   std::int64_t stepCount() const { return steps_; }
+  int velocityIterations() const;
+  int positionIterations() const;
+  float lastStepSeconds() const;  // the length of the last step (reaction forces are per that step)
+
+  // The physics world of a runtime; null when it has none.
+  static PhysicsWorld* of(Runtime& rt);
+  // The static body that carries colliders with no body above them, and joints connected to the world.
+  b2Body* groundBody();
 
  private:
+  friend class Body;
+  friend class Collider;
+  friend class FixedJoint;
+  friend class HingeJoint;
+  void bodyCreated(Body& b);
+  void bodyDestroyed(Body& b);
+  void takeOverSoon(Body& b);
+  void takeOverSoon(Collider& c);
+  void buildSoon(FixedJoint& j);
+  void buildSoon(HingeJoint& j);
+  void rotateSoon(Body& b);
+  void colliderDestroyed(Collider& c);
+  void refilter(b2Fixture& f);
+
   class Impl;
   Runtime& rt_;
   std::unique_ptr<b2World> world_;

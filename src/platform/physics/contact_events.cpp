@@ -1,0 +1,93 @@
+#include "platform/physics/contact_events.h"
+
+#include <algorithm>
+
+#include "platform/physics/b2_convert.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/contact.h"
+#include "platform/runtime/scene_object.h"
+
+namespace sb {
+
+void ContactEvents::collect(b2World& world) {
+  std::sort(begun_.begin(), begun_.end());
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    b2Fixture* fa = c->GetFixtureA();
+    b2Fixture* fb = c->GetFixtureB();
+    Collider* a = ownerOf<Collider>(fa);
+    Collider* b = ownerOf<Collider>(fb);
+    if (!a || !b) continue;
+    const bool fresh = std::binary_search(begun_.begin(), begun_.end(), c);
+    Event e{Ref<Collider>(a), Ref<Collider>(b), Kind::ContactStay, 0, {}};
+    if (fa->IsSensor() || fb->IsSensor()) {
+      e.kind = fresh ? Kind::TriggerEnter : Kind::TriggerStay;
+      e.point = overlapMiddle(*c);
+    } else {
+      e.kind = fresh ? Kind::ContactBegin : Kind::ContactStay;
+      b2WorldManifold wm;
+      c->GetWorldManifold(&wm);
+      e.pointCount = c->GetManifold()->pointCount;
+      e.point = toVec(wm.points[0]);
+    }
+    events_.push_back(std::move(e));
+  }
+  begun_.clear();
+}
+
+Vec2 ContactEvents::overlapMiddle(b2Contact& c) {
+  b2AABB a, b;
+  const b2Fixture* fa = c.GetFixtureA();
+  const b2Fixture* fb = c.GetFixtureB();
+  fa->GetShape()->ComputeAABB(&a, fa->GetBody()->GetTransform(), c.GetChildIndexA());
+  fb->GetShape()->ComputeAABB(&b, fb->GetBody()->GetTransform(), c.GetChildIndexB());
+  const b2Vec2 lo = b2Max(a.lowerBound, b.lowerBound);
+  const b2Vec2 hi = b2Min(a.upperBound, b.upperBound);
+  return toVec(0.5f * (lo + hi));
+}
+
+void ContactEvents::dispatch() {
+  // Callbacks cannot step the world, so no event is added while these are delivered.
+  for (std::size_t i = 0; i < events_.size(); ++i) {
+    const Event& e = events_[i];
+    deliverSide(e, e.a, e.b);
+    deliverSide(e, e.b, e.a);
+  }
+  events_.clear();
+}
+
+void ContactEvents::deliverSide(const Event& e, const Ref<Collider>& own, const Ref<Collider>& other) {
+  Collider* c = own.get();
+  if (!c || !other) return;
+  SceneObject& first = c->object();
+  Body* body = c->attachedBody();
+  const Ref<SceneObject> second = body && &body->object() != &first ? &body->object() : nullptr;
+  deliverTo(first, e, own, other);
+  if (SceneObject* s = second.get()) deliverTo(*s, e, own, other);
+}
+
+void ContactEvents::deliverTo(SceneObject& target, const Event& e, const Ref<Collider>& own,
+                              const Ref<Collider>& other) {
+  const Ref<SceneObject> alive(&target);
+  for (std::size_t i = 0;; ++i) {
+    // Anything may have changed in the previous callback.
+    if (!alive || !target.activeInHierarchy()) return;
+    Collider* mine = own.get();
+    Collider* theirs = other.get();
+    if (!mine || !theirs || !mine->isActiveAndEnabled() || !theirs->isActiveAndEnabled()) return;
+    const auto& components = target.components();
+    if (i >= components.size()) return;
+    Behavior& receiver = *components[i];
+    if (!receiver.isActiveAndEnabled()) continue;
+    const Contact contact{mine, theirs, &theirs->object(), theirs->attachedBody(), e.pointCount, e.point};
+    switch (e.kind) {
+      case Kind::ContactBegin: receiver.onContactBegin(contact); break;
+      case Kind::ContactStay: receiver.onContactStay(contact); break;
+      case Kind::TriggerEnter: receiver.onTriggerEnter(contact); break;
+      case Kind::TriggerStay: receiver.onTriggerStay(contact); break;
+    }
+  }
+}
+
+}  // namespace sb

@@ -1,0 +1,45 @@
+#pragma once
+// After each step, the bodies that moved write their poses back to their objects, parents before children, so
+// that a body under another body's object (a weapon in a hand) ends exactly at its own pose.
+#include <cstdint>
+#include <vector>
+
+namespace sb {
+
+class Body;
+class SceneObject;
+
+class PoseWriter {
+ public:
+  void add(Body& b);
+  void remove(Body& b);
+  // Before the step: which bodies may move in it (a body that falls asleep still moved on its last step).
+  void noteAwake();
+  void write();
+  // Changes whenever a body comes or goes (joints waiting for a body look again then).
+  std::uint64_t generation() const { return generation_; }
+  template <class F>
+  void forEach(F&& f) const {
+    for (const auto& e : entries_) f(*e.body);
+  }
+
+ private:
+  struct Entry {
+    Body* body;
+    std::uint64_t chain;  // the ancestors seen when the order was made
+    int depth;
+    int parent;  // entry of the nearest body above, -1 for none
+    std::uint64_t writtenAt;
+    bool awakeBefore;
+  };
+  static std::uint64_t chainOf(const SceneObject& o, int& depth);
+  bool treeChanged();
+  void reorder();
+
+  std::vector<Entry> entries_;  // by depth once ordered
+  std::uint64_t generation_ = 0;
+  std::uint64_t orderedAt_ = ~std::uint64_t{0};
+  std::uint64_t stamp_ = 0;
+};
+
+}  // namespace sb
