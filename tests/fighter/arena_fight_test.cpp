@@ -10,6 +10,7 @@
 #include "fighter/SwapColorOnHit.h"
 #include "platform/input/axes.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/joints.h"
 #include "support/test_world.h"
 
@@ -46,11 +47,20 @@ struct ArenaFight : ::testing::Test {
     sb::input::setAxis("Vertical", dir.y);
   }
 
-  // Every body is a number and inside the arena.
+  // A body that touches something: a solid collider of its own or of a child without a body.
+  static bool solid(const sb::Body& b) {
+    for (auto* c : b.object().getComponentsInChildren<sb::Collider>())
+      if (!c->isTrigger && c->attachedBody() == &b) return true;
+    return false;
+  }
+
+  // Every body is a number, and every solid one is inside the arena.
   void checkBodies(int frame) {
     for (auto* b : w.rt().findObjectsOfType<sb::Body>()) {
+      if (b->bodyType == sb::BodyType::Static) continue;
       const sb::Vec2 p = b->object().position().xy();
       ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << b->object().name() << " at frame " << frame;
+      if (!solid(*b)) continue;  // a fighter root's sensor body touches nothing, walls included
       ASSERT_LT(std::abs(p.x), kArenaHalfWidth) << b->object().name() << " at frame " << frame;
       ASSERT_LT(std::abs(p.y), kArenaHalfHeight) << b->object().name() << " at frame " << frame;
     }
@@ -67,8 +77,8 @@ TEST_F(ArenaFight, BothSidesLandHitsAndAFighterDiesAndComesApartWithin120s) {
   ASSERT_FALSE(enemies.empty());
 
   bool playerHit = false, enemyHit = false, someoneCameApart = false;
-  int frame = 0;
-  for (; frame < 120 * 60 && !(playerHit && enemyHit && someoneCameApart); ++frame) {
+  double allSeenAt = -1;
+  for (int frame = 0; frame < 120 * 60; ++frame) {
     steerBot(*player, frame);
     w.frames(1);
     ASSERT_NO_FATAL_FAILURE(checkBodies(frame));
@@ -83,9 +93,10 @@ TEST_F(ArenaFight, BothSidesLandHitsAndAFighterDiesAndComesApartWithin120s) {
       for (auto& j : h->fixedJoints) apart = apart && (!j || !j->enabled());
       someoneCameApart = someoneCameApart || apart;
     }
-    // A dead enemy's parts are detached from its root; they are checked through the enemy list above.
+    if (allSeenAt < 0 && playerHit && enemyHit && someoneCameApart) allSeenAt = frame / 60.0;
   }
-  std::cout << "[ fight ] after " << frame / 60.0 << " s: player damage " << playerHealth->dame << ", enemy damage";
+  std::cout << "[ fight ] hits both ways and a fighter apart after " << allSeenAt << " s; after 120 s: player damage "
+            << playerHealth->dame << ", enemy damage";
   for (auto& e : enemies) std::cout << " " << (e ? std::to_string(e->dame) : std::string("(gone)"));
   std::cout << "\n";
   EXPECT_TRUE(playerHit) << "the enemies never hurt the player";

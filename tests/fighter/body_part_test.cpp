@@ -26,6 +26,7 @@ class BodyPart : public FightWorld {
   // Frees a part of its welds, so a push shows as its own velocity after one physics step.
   static void unweld(SwapColorOnHit& p) {
     for (auto* j : p.object().getComponents<sb::FixedJoint>()) j->setEnabled(false);
+    for (auto* j : p.object().getComponents<sb::HingeJoint>()) j->setEnabled(false);
   }
   // Runs frames until one more physics step has happened.
   void oneStep() {
@@ -300,7 +301,7 @@ TEST_F(BodyPart, ThePartnerShareKeepsTheSignOnAnArmAndIsNegatedOtherwise) {
 TEST_F(BodyPart, TheCorrectorPushHasNoWindow) {
   sb::SceneObject& f = fighter("Player", 0);
   frames(1);
-  SwapColorOnHit& p = part(f, "3Quad_Leg_Right");
+  SwapColorOnHit& p = part(f, "3Quad_Leg_Right (1)");  // nothing hangs on a foot
   unweld(p);
   frames(2);
   p.add_froce_fixStay({0, 2}, 1);

@@ -160,7 +160,7 @@ json fighterRig(const std::string& side, const std::string& layer) {
     if (c["name"] != "FollowPoint" && c["name"] != "CenterPoint" && c["name"] != "Overlay1" && c["name"] != "Overlay2")
       c["layer"] = layer;
   json root = {{"name", side},
-               {"tag", side},
+               {"tag", side == "Player" ? "Player" : "Enemy"},
                {"components",
                 {{{"type", "SetupScript"}, {"nameLayer_body", side}, {"fix_nameOfLayer", layer},
                   {"colorNormal", "#FFFFFF"}, {"colorHit", "#FF0000"}, {"coloHitA", "#FFFF00"}, {"timedelay", 0.3},

@@ -83,6 +83,7 @@ TEST_F(Mover, NoInputAddsNoVelocityWhileTheSteeringSpeedBuildsUp) {
 }
 
 TEST_F(Mover, AnAxisAtTheCapGetsNoSteeringButTheOtherAxisDoes) {
+  move->speedTemp = 0;
   body->setVelocity({9.0f, 0.0f});
   move->setHV(1, 1);
   w.frames(1);

@@ -81,9 +81,10 @@ TEST_F(Stance, ACorrectionSpreadsTheLegsBackAlongTheirSetUpLine) {
   ASSERT_GT(before.x, 0.9f) << "the fixture stands with its legs 1.0 apart";
   left->setPosition({-0.2f, -3, 0});
   right->setPosition({0.2f, -3, 0});
-  const auto steps = sb::physics().stepCount();
-  while (sb::physics().stepCount() < steps + 1) frames(1);
-  EXPECT_TRUE(fix.ignore);
+  frames(1);
+  ASSERT_TRUE(fix.ignore);
+  const auto steps = sb::physics().stepCount();  // the pushes act in the next step
+  while (sb::physics().stepCount() == steps) frames(1);
   EXPECT_LT(left->getComponent<sb::Body>()->velocity().x, 0);
   EXPECT_GT(right->getComponent<sb::Body>()->velocity().x, 0);
 }
