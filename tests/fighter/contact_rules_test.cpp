@@ -34,6 +34,8 @@ struct RuleCase {
   bool ownBlocked, otherBlocked;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr const char* kHead = "HeadPlayer";
 constexpr const char* kTorso = "2Quad_NECT (2)_1_top";
 constexpr const char* kOuterArm = "2Quad_Hand_Left (1)";
