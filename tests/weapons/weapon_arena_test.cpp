@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
+#include <vector>
 
 #include "app/services.h"
 #include "fighter/HealthScript.h"
@@ -22,7 +24,17 @@ struct FightRecord {
   std::set<int> struck;    // weapon object ids whose block window a body part opened
   int bulletsFired = 0;
   int bulletsHit = 0;      // stopped inside the arena, away from its walls: by a body part
+  int droppedAtDeath = 0;  // weapons free a moment after their holder died
 };
+
+// The weapons a fighter's hands hold right now.
+std::vector<sb::Ref<StickWeaponScript>> heldBy(const HealthScript& h) {
+  std::vector<sb::Ref<StickWeaponScript>> out;
+  for (PickUpWeapon* hand : h.object().getComponentsInChildren<PickUpWeapon>(true))
+    if (hand->stickWeapon && hand->stickWeapon->used && hand->stickWeapon->object().parent() == &hand->object())
+      out.emplace_back(hand->stickWeapon.get());
+  return out;
+}
 
 class WeaponArenaFight : public ::testing::Test {
  protected:
@@ -32,7 +44,33 @@ class WeaponArenaFight : public ::testing::Test {
     world.rt().loadSceneNow("WeaponArena");
   }
 
+  // Weapons held by a fighter that has just died must be free a few frames later.
+  void watchDeaths(FightRecord& r) {
+    for (auto it = dropChecks.begin(); it != dropChecks.end();) {
+      if (--it->framesLeft > 0) {
+        ++it;
+        continue;
+      }
+      // Free, or already in the hand of a living fighter: in no case still with the dead one.
+      if (it->weapon && it->fighter) {
+        EXPECT_FALSE(it->weapon->object().isDescendantOf(it->fighter.get())) << it->weapon->object().name();
+        ++r.droppedAtDeath;
+      }
+      it = dropChecks.erase(it);
+    }
+    for (HealthScript* h : world.rt().findObjectsOfType<HealthScript>()) {
+      const int id = h->object().id();
+      if (!h->deathed) {
+        lastHeld[id] = heldBy(*h);
+      } else if (lastHeld.count(id)) {
+        for (const auto& w : lastHeld[id]) dropChecks.push_back({w, &h->object(), 30});
+        lastHeld.erase(id);
+      }
+    }
+  }
+
   void watch(FightRecord& r) {
+    watchDeaths(r);
     for (StickWeaponScript* w : world.rt().findObjectsOfType<StickWeaponScript>()) {
       if (w->isNunchakeChil) continue;
       if (w->used) r.pickedUp.insert(w->object().id());
@@ -51,7 +89,14 @@ class WeaponArenaFight : public ::testing::Test {
     }
   }
 
+  struct DropCheck {
+    sb::Ref<StickWeaponScript> weapon;
+    sb::Ref<sb::SceneObject> fighter;
+    int framesLeft;
+  };
   sbtest::TestWorld world;
+  std::map<int, std::vector<sb::Ref<StickWeaponScript>>> lastHeld;
+  std::vector<DropCheck> dropChecks;
   std::vector<bool> lastActive;
   std::vector<sb::Vec2> lastPos;
 };
@@ -69,18 +114,13 @@ TEST_F(WeaponArenaFight, WeaponsArePickedUpStrikeFireAndFallAtDeath) {
   EXPECT_GE(r.bulletsFired, 3);
   EXPECT_GE(r.bulletsHit, 1);
 
-  // Every fighter still holding a weapon dies now; its hands let go.
-  for (HealthScript* h : world.rt().findObjectsOfType<HealthScript>()) {
-    std::vector<StickWeaponScript*> held;
-    for (PickUpWeapon* hand : h->object().getComponentsInChildren<PickUpWeapon>())
-      if (hand->picked && hand->stickWeapon && hand->stickWeapon->used) held.push_back(hand->stickWeapon.get());
-    if (held.empty() || h->deathed) continue;
-    h->changeHealth(h->health + 10);
-    world.frames(30);
-    EXPECT_TRUE(h->deathed);
-    for (StickWeaponScript* w : held) {
-      EXPECT_FALSE(w->used) << w->object().name();
-      EXPECT_EQ(w->object().parent(), nullptr) << w->object().name();
-    }
+  // Whoever still holds a weapon dies now; its hands let go as well.
+  for (HealthScript* h : world.rt().findObjectsOfType<HealthScript>())
+    if (!h->deathed && !heldBy(*h).empty()) h->changeHealth(h->health + 10);
+  for (int i = 0; i < 40; ++i) {
+    world.frames(1);
+    watch(r);
   }
+  EXPECT_TRUE(dropChecks.empty());
+  EXPECT_GE(r.droppedAtDeath, 1);
 }
