@@ -296,3 +296,32 @@ TEST_F(Duel, AShieldedPartStruckByAnAttackPartIsPushedAndGoesOnToTheHeadRules) {
 
 }  // namespace
 }  // namespace fight_test
+
+namespace fight_test {
+namespace {
+
+class RealContacts : public FightWorld {
+ protected:
+  void SetUp() override { installManagers(); }
+};
+
+TEST_F(RealContacts, APunchLandingOnAnArmIsResolvedOnceBetweenTheTwoParts) {
+  sb::SceneObject& player = fighter("Player", 0);
+  sb::SceneObject& enemy = fighter("Enemy", 2.4f);  // its outer left arm lies on the player's right fist
+  frames(10);
+  EXPECT_EQ(health(enemy).dame, 1);
+  EXPECT_EQ(health(player).dame, 0);
+  EXPECT_EQ(calls.count("Text HAND PUNCH"), 1);
+}
+
+TEST_F(RealContacts, SpikesUnderATorsoHurtItOnce) {
+  sb::SceneObject& enemy = fighter("Enemy", 0);
+  frames(1);
+  hazard("SPIKES", {0, 0.2f});  // in the lower torso, clear of the arms and legs
+  frames(10);
+  EXPECT_EQ(health(enemy).dame, 1);
+  EXPECT_EQ(calls.count("Text BODY SPIKES"), 1);
+}
+
+}  // namespace
+}  // namespace fight_test
