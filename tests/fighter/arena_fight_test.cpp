@@ -105,3 +105,44 @@ TEST_F(ArenaFight, BothSidesLandHitsAndAFighterDiesAndComesApartWithin120s) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ArenaRevive : ::testing::Test {
+  sbtest::TestWorld w{sbtest::gameAssets(), 1.0 / 100.0};
+  void SetUp() override {
+    sb::input::clearAxes();
+    w.rt().loadSceneNow("TestArena");
+    for (auto* e : w.rt().findAllWithTag("Enemy")) w.rt().destroyNow(*e);
+    w.frames(1);
+  }
+  void TearDown() override { sb::input::clearAxes(); }
+};
+
+TEST_F(ArenaRevive, TheReviveKeyRevivesTheDeadPlayerOnce) {
+  HealthScript* h = w.rt().findWithTag("Player")->getComponent<HealthScript>();
+  sb::input::setAxis("Revive", 1);
+  w.frames(60);
+  EXPECT_FALSE(h->inRevive) << "a living player is not revived";
+  sb::input::setAxis("Revive", 0);
+  h->changeHealth(h->health);
+  w.frames(10);
+  sb::input::setAxis("Revive", 1);
+  w.frames(1);
+  sb::input::setAxis("Revive", 0);
+  w.frames(49);
+  EXPECT_FALSE(h->inRevive);
+  w.frames(1);  // 0.5 s after the press
+  EXPECT_TRUE(h->inRevive);
+  sb::input::setAxis("Revive", 1);  // pressing again while it runs changes nothing
+  w.frames(1);
+  sb::input::setAxis("Revive", 0);
+  w.frames(623);
+  EXPECT_TRUE(h->inRevive);
+  w.frames(1);  // 6.75 s after the press
+  EXPECT_FALSE(h->inRevive);
+  EXPECT_FALSE(h->deathed);
+  EXPECT_EQ(h->dame, 0);
+}
+
+}  // namespace
