@@ -10,7 +10,6 @@
 #include "fighter/SwapColorOnHit.h"
 #include "platform/input/axes.h"
 #include "platform/physics/body.h"
-#include "platform/physics/collider.h"
 #include "platform/physics/joints.h"
 #include "support/test_world.h"
 
@@ -47,20 +46,13 @@ struct ArenaFight : ::testing::Test {
     sb::input::setAxis("Vertical", dir.y);
   }
 
-  // A body that touches something: a solid collider of its own or of a child without a body.
-  static bool solid(const sb::Body& b) {
-    for (auto* c : b.object().getComponentsInChildren<sb::Collider>())
-      if (!c->isTrigger && c->attachedBody() == &b) return true;
-    return false;
-  }
-
-  // Every body is a number, and every solid one is inside the arena.
+  // Every body is a number, and every body part (attached or thrown off) is inside the arena.
   void checkBodies(int frame) {
     for (auto* b : w.rt().findObjectsOfType<sb::Body>()) {
       if (b->bodyType == sb::BodyType::Static) continue;
       const sb::Vec2 p = b->object().position().xy();
       ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << b->object().name() << " at frame " << frame;
-      if (!solid(*b)) continue;  // a fighter root's sensor body touches nothing, walls included
+      if (!b->object().getComponent<SwapColorOnHit>()) continue;
       ASSERT_LT(std::abs(p.x), kArenaHalfWidth) << b->object().name() << " at frame " << frame;
       ASSERT_LT(std::abs(p.y), kArenaHalfHeight) << b->object().name() << " at frame " << frame;
     }
