@@ -93,44 +93,61 @@ void knockback() {
               sb::distance(c0, r.centre()), peak);
 }
 
-void fight() {
-  Run r(true);
-  float approach = -1;
-  const double t0 = r.now();
-  int frame = 0;
-  while (r.now() - t0 < 60.0) {
-    // A simple bot: head for the nearest living enemy.
-    sb::Vec3 best{};
-    float bestD = 1e9f;
-    for (auto* e : r.rt->findAllWithTag("Enemy")) {
-      auto* h = e->getComponent<HealthScript>();
-      auto* c = e->findChild("CenterPoint");
-      if (!h || h->deathed || !c) continue;
-      const float d = sb::distance(c->position(), r.centre());
-      if (d < bestD) bestD = d, best = c->position();
-      auto* ai = e->getComponent<EnemyMovement>();
-      if (approach < 0 && ai && ai->distance > 0 && ai->distance <= ai->rangeAttack)
-        approach = static_cast<float>(r.now() - t0);
-    }
-    if (bestD < 1e8f) {
-      const sb::Vec2 d = (best - r.centre()).xy().normalized();
-      r.steer(d.x, (frame / 90) % 2 ? d.y : 0.3f);
-    }
-    r.rt->frame();
-    ++frame;
-  }
-  std::printf("fight (60 s, bot heads for the nearest enemy): first enemy in range after %.2f s\n", approach);
-  std::printf("  player damage %d / %d\n", r.player().getComponent<HealthScript>()->dame,
-              r.player().getComponent<HealthScript>()->health);
-  for (const char* name : {"Brute", "Runt"}) {
-    auto* e = r.rt->findByName(name);
-    if (!e) {
-      std::printf("  %s: gone (killed)\n", name);
-      continue;
-    }
+// Hit and run, as the enemies do it: close in, back off once within 3.2 units of the nearest living enemy.
+void steerBot(Run& r, const sb::Ref<sb::SceneObject>& follow, bool& wasInRange) {
+  const sb::SceneObject* target = nullptr;
+  float best = 1e9f;
+  for (auto* e : r.rt->findAllWithTag("Enemy")) {
     const auto* h = e->getComponent<HealthScript>();
-    std::printf("  %s damage %d / %d%s\n", name, h->dame, h->health, h->deathed ? " (dead)" : "");
+    const auto* c = e->findChild("CenterPoint");
+    if (!h || h->deathed || !c) continue;
+    const float d = sb::distance(c->position(), follow->position());
+    if (d < best) best = d, target = c;
   }
+  if (!target) return r.steer(0, 0);
+  sb::Vec2 d = (target->position() - follow->position()).xy().normalized();
+  if (wasInRange) d = -d;
+  wasInRange = best <= 3.2f;
+  r.steer(d.x, d.y);
+}
+
+// One player against one enemy of a kind, from a few start points; damage dealt and taken in 60 s.
+void duel(const char* kind) {
+  int wins = 0, losses = 0, dealt = 0, taken = 0;
+  float winTime = 0;
+  for (float dx : {-1.0f, 0.0f, 1.5f, 3.0f}) {
+    Run r(false);
+    sb::SceneObject& enemy = r.rt->instantiate(std::string("fighters/") + kind);
+    enemy.setPosition({9, -5.0f, 0});
+    r.player().setPosition(r.player().position() + sb::Vec3{dx, 0, 0});
+    const sb::Ref<sb::SceneObject> follow = r.player().findChild("FollowPoint");
+    auto* mine = r.player().getComponent<HealthScript>();
+    const sb::Ref<HealthScript> theirs = enemy.getComponent<HealthScript>();
+    bool inRange = true;
+    const double t0 = r.now();
+    while (r.now() - t0 < 60.0 && !mine->deathed && theirs && !theirs->deathed) {
+      steerBot(r, follow, inRange);
+      r.rt->frame();
+    }
+    taken += mine->dame;
+    dealt += theirs ? theirs->dame : 0;
+    if (mine->deathed) ++losses;
+    if (!theirs || theirs->deathed) ++wins, winTime += static_cast<float>(r.now() - t0);
+  }
+  std::printf("duel vs %-12s (4 runs, bot hits and runs): won %d, lost %d, damage dealt %d, taken %d, mean time to win %.1f s\n",
+              kind, wins, losses, dealt, taken, wins ? winTime / wins : 0.0f);
+}
+
+void arenaIdle() {
+  Run r(true);
+  auto* mine = r.player().getComponent<HealthScript>();
+  const double t0 = r.now();
+  while (r.now() - t0 < 60.0 && !mine->deathed) r.rt->frame();
+  int enemyDamage = 0, dead = 0;
+  for (auto* h : r.rt->findObjectsOfType<HealthScript>())
+    if (h != mine) enemyDamage += h->dame, dead += h->deathed;
+  std::printf("arena, player idle: %s after %.1f s; took %d, dealt %d, enemies dead %d\n",
+              mine->deathed ? "died" : "alive", r.now() - t0, mine->dame, enemyDamage, dead);
 }
 
 void welds() {
@@ -155,7 +172,8 @@ int main() {
   spin();
   flip();
   knockback();
-  fight();
+  for (const char* kind : {"EnemyRunt", "EnemyBrawler", "EnemyBrute"}) duel(kind);
+  arenaIdle();
   welds();
   return 0;
 }

@@ -20,6 +20,7 @@ HAND_L, HAND_R = "2Quad_Hand_Left (1)", "2Quad_Hand_Right(1)"
 THIGH_L, THIGH_R = "3Quad_Leg_Left", "3Quad_Leg_Right"
 SHIN_L, SHIN_R = "3Quad_Leg_Left (1)", "3Quad_Leg_Right (1)"
 HEAD = "HeadPlayer"
+CORE = "Core"  # the main body: an invisible mass at the centre point, welded rigidly into the belly
 
 # Pairs the body parts tell the physics engine to ignore (own box collider vs a sibling's).
 IGNORED = {frozenset((THIGH_L, BELLY)), frozenset((THIGH_L, SHIN_L)), frozenset((THIGH_R, BELLY)),
@@ -100,7 +101,7 @@ def layout(f):
 
 
 # part -> (neighbour it is welded to, name of the weld point)
-WELDS = {HEAD: NECK, NECK: CHEST, CHEST: BELLY, BELLY: "", ARM_L: CHEST, ARM_R: CHEST, HAND_L: ARM_L,
+WELDS = {HEAD: CHEST, NECK: CHEST, CHEST: BELLY, BELLY: CORE, ARM_L: CHEST, ARM_R: CHEST, HAND_L: ARM_L,
          HAND_R: ARM_R, THIGH_L: BELLY, THIGH_R: BELLY, SHIN_L: THIGH_L, SHIN_R: THIGH_R}
 # Frequencies the body parts do not set themselves.
 OWN_FREQUENCY = {HEAD: 12.0}
@@ -112,9 +113,11 @@ def weld_point(parts, name, centre_y):
     return parts[name].near
 
 
-def local_of(parts, name, p, root_centre):
+def local_of(parts, name, p, centre_y):
     if name == "":
         return p  # the root sits at the figure's origin, unrotated
+    if name == CORE:
+        return (p[0], p[1] - centre_y)
     return parts[name].to_local(p)
 
 
@@ -259,24 +262,36 @@ def fighter(f):
     side = f["side"]
     t = f["tuning"]
     hit_c = f["colorHit"]
+    m = f["masses"]
+    belly_anchor = [r3(v) for v in parts[BELLY].to_local((0.0, centre_y))]
     root_comps = [
-        {"type": "Body", "mass": f["masses"]["core"], "linearDamping": f["linearDamping"], "angularDamping": 0.3},
-        # The main body's core: a sensor gives it mass and inertia centred on the belly without touching anything.
-        {"type": "BoxCollider", "isTrigger": True, "size": [0.6, 1.6], "offset": [0, r3(centre_y)], "density": 1.0},
+        # The root follows the figure (its centre point is the camera's and the enemies' target): a light body
+        # whose mass sits on its weld to the core. Its sensor only gives it that mass; it touches nothing.
+        {"type": "Body", "mass": m["root"], "linearDamping": f["linearDamping"], "angularDamping": 0.3},
+        {"type": "BoxCollider", "isTrigger": True, "size": [0.4, 0.4], "offset": [0, r3(centre_y)], "density": 1.0},
+        {"type": "FixedJoint", "connectedBody": CORE, "anchor": [0, r3(centre_y)], "connectedAnchor": [0, 0],
+         "autoConfigureConnectedAnchor": False},
         {"type": "SetupScript", "colorNormal": hexc(rgb(f["colorNormal"])), "colorHit": hit_c,
          "coloHitA": f["coloHitA"], "nameLayer_body": side, "timedelay": f["timedelay"],
          "fix_nameOfLayer": f["layer"], "autoAttack": True, "ratioAttack": f["ratioAttack"]},
-        {"type": "MovementScript", "rigi2d": "", "moveSpeed": t["moveSpeed"], "gravity": t["gravity"],
+        {"type": "MovementScript", "rigi2d": CORE, "moveSpeed": t["moveSpeed"], "gravity": t["gravity"],
          "power": t["power"], "timeLockControl": t["timeLockControl"]},
         {"type": "HealthScript", "health": t["health"], "dame": 0,
          "SPR_S_C": [HEAD + "/DameOverlay", CHEST + "/DameOverlay"], "endlessMode": False},
     ]
+    # The main body is turned by setting its angle about its origin, so its origin, its mass centre and its
+    # weld into the belly are one point; its inertia makes the belly follow the turn.
+    core = {"name": CORE, "layer": f["layer"], "position": [0, r3(centre_y), 0], "components": [
+        {"type": "Body", "mass": m["core"], "linearDamping": f["linearDamping"], "angularDamping": 0.3},
+        {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 2.4], "density": 1.0},
+        {"type": "FixedJoint", "connectedBody": BELLY, "anchor": [0, 0], "connectedAnchor": belly_anchor,
+         "autoConfigureConnectedAnchor": False}]}
     if side == "Player":
         root_comps.append({"type": "PlayerMovement", "movement": ""})
     else:
         root_comps.append({"type": "EnemyMovement", "movement": "", "rangeAttack": t["rangeAttack"]})
     order = [BELLY, CHEST, NECK, HEAD, ARM_L, HAND_L, ARM_R, HAND_R, THIGH_L, SHIN_L, THIGH_R, SHIN_R]
-    children = [part_object(f, parts, n, centre_y) for n in order]
+    children = [core] + [part_object(f, parts, n, centre_y) for n in order]
     centre = "FollowPoint" if side == "Player" else "CenterPoint"
     children.append({"name": centre, "position": [0, r3(centre_y), 0], "components": [{"type": "AutoCheckOut"}]})
     return {"root": {"name": f["name"], "tag": side, "layer": f["layer"], "components": root_comps,
@@ -284,7 +299,7 @@ def fighter(f):
 
 
 def masses(scale):
-    base = {"core": 1.5, HEAD: 0.5, NECK: 0.2, CHEST: 0.8, BELLY: 0.8, ARM_L: 0.3, ARM_R: 0.3, HAND_L: 0.3,
+    base = {"root": 0.2, "core": 0.5, HEAD: 0.5, NECK: 0.2, CHEST: 0.8, BELLY: 0.8, ARM_L: 0.3, ARM_R: 0.3, HAND_L: 0.3,
             HAND_R: 0.3, THIGH_L: 0.55, THIGH_R: 0.55, SHIN_L: 0.5, SHIN_R: 0.5}
     return {k: r3(v * scale) for k, v in base.items()}
 
@@ -303,33 +318,33 @@ FIGHTERS = [
      "colorNormal": "#1E2430", "accent": "#2F80ED", "colorHit": "#FF3B30", "coloHitA": "#FFE3DE",
      "timedelay": 0.3, "ratioAttack": 100, "linearDamping": 0.15,
      "geometry": STANDARD, "masses": masses(1.0), "kinds": kinds("Attack"),
-     "zones": {CHEST: 1.7, HEAD: 1.0},
+     "zones": {CHEST: 2.6, HEAD: 1.4},
      "tuning": {"moveSpeed": 8.0, "power": 300.0, "timeLockControl": 0.6, "gravity": 1.5, "health": 10}},
     {"name": "Brawler", "file": "EnemyBrawler", "side": "Enemy", "layer": "Enemy1", "centreY": -2.7,
      "colorNormal": "#7A1F1F", "accent": "#F2C14E", "colorHit": "#FFFFFF", "coloHitA": "#FF8A80",
-     "timedelay": 0.3, "ratioAttack": 70, "linearDamping": 0.15,
+     "timedelay": 0.3, "ratioAttack": 65, "linearDamping": 0.15,
      "geometry": dict(STANDARD, head=0.64, chest=1.25, belly=1.3, torso=0.5, limb=0.29, upperArm=1.3,
                       upperLeg=1.9),
-     "masses": masses(1.1), "kinds": kinds("Attack"), "zones": {CHEST: 1.8, HEAD: 1.05},
-     "tuning": {"moveSpeed": 6.5, "power": 300.0, "timeLockControl": 0.6, "gravity": 1.5, "health": 8,
-                "rangeAttack": 4.5}},
+     "masses": masses(1.1), "kinds": kinds("Attack"), "zones": {CHEST: 1.8, HEAD: 1.0},
+     "tuning": {"moveSpeed": 6.5, "power": 300.0, "timeLockControl": 0.6, "gravity": 1.5, "health": 7,
+                "rangeAttack": 3.2}},
     {"name": "Runt", "file": "EnemyRunt", "side": "Enemy", "layer": "Enemy2", "centreY": -2.3,
      "colorNormal": "#1F5C3A", "accent": "#9BE15D", "colorHit": "#FFFFFF", "coloHitA": "#FF8A80",
      "timedelay": 0.25, "ratioAttack": 60, "linearDamping": 0.12,
      "geometry": dict(STANDARD, head=0.52, neck=0.34, chest=0.95, belly=1.05, torso=0.36, limb=0.21,
                       upperArm=1.05, foreArm=1.0, upperLeg=1.45, spread=15),
-     "masses": masses(0.75), "kinds": kinds("Attack"), "zones": {CHEST: 1.45, HEAD: 0.85},
-     "tuning": {"moveSpeed": 8.5, "power": 220.0, "timeLockControl": 0.5, "gravity": 1.3, "health": 5,
-                "rangeAttack": 3.8}},
+     "masses": masses(0.75), "kinds": kinds("Attack"), "zones": {CHEST: 1.5, HEAD: 0.8},
+     "tuning": {"moveSpeed": 8.5, "power": 220.0, "timeLockControl": 0.5, "gravity": 1.3, "health": 4,
+                "rangeAttack": 2.6}},
     {"name": "Brute", "file": "EnemyBrute", "side": "Enemy", "layer": "Enemy3", "centreY": -3.2,
      "colorNormal": "#3F2A63", "accent": "#FF8A3D", "colorHit": "#FFFFFF", "coloHitA": "#FF8A80",
-     "timedelay": 0.35, "ratioAttack": 80, "linearDamping": 0.2,
+     "timedelay": 0.35, "ratioAttack": 85, "linearDamping": 0.2,
      "geometry": dict(STANDARD, head=0.72, neck=0.5, chest=1.45, belly=1.4, torso=0.6, limb=0.34,
                       shoulderX=0.16, upperArm=1.45, foreArm=1.35, hipX=0.26, upperLeg=2.15, spread=12),
      # The brute only kicks: its hands are hit parts, and hits on them read "HAND".
-     "masses": masses(1.45), "kinds": kinds("ARM"), "zones": {CHEST: 2.0, HEAD: 1.2},
-     "tuning": {"moveSpeed": 5.0, "power": 420.0, "timeLockControl": 0.8, "gravity": 1.8, "health": 14,
-                "rangeAttack": 5.5}},
+     "masses": masses(1.45), "kinds": kinds("Attack"), "zones": {CHEST: 2.0, HEAD: 1.1},
+     "tuning": {"moveSpeed": 5.0, "power": 420.0, "timeLockControl": 0.8, "gravity": 1.8, "health": 12,
+                "rangeAttack": 3.8}},
 ]
 
 
