@@ -1,6 +1,7 @@
 #include "app/services.h"
 
 #include "platform/audio/audio_service.h"
+#include "platform/input/input_service.h"
 #include "platform/physics/physics_world.h"
 
 namespace sb::app {
@@ -10,6 +11,7 @@ Project loadProject(const std::string& assetsDir) { return Project::load(assetsD
 void addGameServices(Runtime& rt) {
   rt.addService(std::make_unique<PhysicsWorld>(rt));
   rt.addService(std::make_unique<AudioService>());
+  rt.addService(std::make_unique<InputService>());
 }
 
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, double step) {
