@@ -16,6 +16,7 @@
 #include "fighter/TypeAttack.h"
 #include "match/GUIManager.h"
 #include "menus/SoundManager.h"
+#include "platform/device/vibration.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/runtime/log.h"
@@ -97,7 +98,7 @@ void ignorePair(sb::Collider& a, sb::Collider& b) {
 }
 
 void vibrateOnce() {
-  // TODO(lead): sb::device::vibrate() once the device layer is on main.
+  sb::device::vibrate();
   sb::log::info("Vibrate");
 }
 

@@ -7,6 +7,7 @@
 #include "fighter/MovementScript.h"
 #include "fighter/SwapColorOnHit.h"
 #include "platform/physics/body.h"
+#include "platform/runtime/log.h"
 #include "weapons/StickWeaponScript.h"
 
 namespace fight_test {
@@ -189,6 +190,22 @@ TEST_F(Duel, TheDamageOperationSlowsSoundsAndThenCounts) {
   EXPECT_EQ(calls.lines[1], "ClipDame");
   EXPECT_EQ(calls.lines[2].rfind("HiA ", 0), 0u);
   EXPECT_EQ(calls.lines[3].rfind("Circle ", 0), 0u);
+}
+
+TEST_F(Duel, APlayersPartVibratesTheDeviceOnDamageWhenVibrationIsOn) {
+  for (const bool on : {false, true}) {
+    SwapColorOnHit& torso = part(*player, kTorso);
+    torso.isVibration = on;
+    sb::log::clearCaptured();
+    torso.resolveContact(part(*enemy, kPunch).object(), {-3, 1});
+    EXPECT_EQ(sb::log::captured().find("Vibrate") != std::string::npos, on);
+    realSeconds(0.3);
+  }
+  SwapColorOnHit& enemyTorso = part(*enemy, kTorso);
+  enemyTorso.isVibration = true;
+  sb::log::clearCaptured();
+  enemyTorso.resolveContact(part(*player, kPunch).object(), {3, 1});
+  EXPECT_EQ(sb::log::captured().find("Vibrate"), std::string::npos) << "only the player's side vibrates";
 }
 
 TEST_F(Duel, AnEnemyTakesHazardDamageWithoutSlowMotionOrSound) {
