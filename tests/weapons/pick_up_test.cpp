@@ -1,4 +1,5 @@
 // A hand picks a weapon up on touch, shows its grip fix, and stays busy for 2 s after a release.
+#include "fighter/BadLogic.h"
 #include "fighter/HealthScript.h"
 #include "platform/physics/body.h"
 #include "weapon_world.h"
@@ -138,4 +139,5 @@ TEST_F(PickUp, ADeadFighterOrALeftOverHandPicksNothingUp) {
   touch(*enemyHand, w.object());
   EXPECT_FALSE(enemyHand->picked);
   EXPECT_FALSE(w.used);
+  BadLogic::lose = false;  // the player's death lost the match
 }

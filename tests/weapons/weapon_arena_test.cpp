@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/services.h"
+#include "fighter/BadLogic.h"
 #include "fighter/HealthScript.h"
 #include "platform/runtime/log.h"
 #include "support/test_world.h"
@@ -40,6 +41,8 @@ class WeaponArenaFight : public ::testing::Test {
  protected:
   void SetUp() override {
     sb::log::setQuiet(true);
+    // A match starts with clear flags (an earlier test may have lost its match).
+    BadLogic::win = BadLogic::lose = BadLogic::pause = BadLogic::boosterStengh = false;
     world.rt().random().seed(20240607);
     world.rt().loadSceneNow("WeaponArena");
   }
