@@ -181,6 +181,23 @@ TEST_F(Firearms, ExhaustedPoolDropsTheShotAndReusesTheFirstBulletThatCameBack) {
   EXPECT_NEAR(p.go[1]->position().x, 20, 1e-4);
 }
 
+TEST_F(Firearms, BulletStopsAtAnArenaWallToo) {
+  BulletPoolingManager& p = pool(1);
+  // Walls are platforms on the layer that held weapons pass through.
+  sb::SceneObject& wall = rt().createObject("Wall");
+  wall.setTag("platform");
+  wall.setLayer(rt().project().layerIndex("LIMIT"));
+  wall.setPosition({8, 0, 0});
+  wall.addComponent<sb::Body>().setBodyType(sb::BodyType::Static);
+  auto& box = wall.addComponent<sb::BoxCollider>();
+  box.size = {1, 10};
+  box.rebuild();
+  p._ChooseBullet({0, 0, 0}, {1, 0, 0});
+  for (int i = 0; i < 120 && p.go[0]->activeSelf(); ++i) frames(1);
+  EXPECT_FALSE(p.go[0]->activeSelf());
+  EXPECT_LT(p.go[0]->position().x, 8.0f);
+}
+
 TEST_F(Firearms, BulletFiredDownPointsAtMinusNinetyAndFliesDown) {
   BulletPoolingManager& p = pool(1);
   p._ChooseBullet({0, 0, 0}, {0, -1, 0});

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/services.h"
+#include "fighter/BadLogic.h"
 #include "fighter/HealthScript.h"
 #include "platform/runtime/log.h"
 #include "support/test_world.h"
@@ -40,8 +41,20 @@ class WeaponArenaFight : public ::testing::Test {
  protected:
   void SetUp() override {
     sb::log::setQuiet(true);
+    // A match starts with clear flags (an earlier test may have lost its match).
+    BadLogic::win = BadLogic::lose = BadLogic::pause = BadLogic::boosterStengh = false;
     world.rt().random().seed(20240607);
     world.rt().loadSceneNow("WeaponArena");
+    takeOutCombatFeel();
+  }
+
+  // The combat feel freezes the start and slows time on hits; this fight measures the weapons alone.
+  void takeOutCombatFeel() {
+    sb::Runtime& rt = world.rt();
+    for (const char* root : {"CombatFeel", "Sounds"})
+      if (sb::SceneObject* o = rt.findByName(root)) rt.destroyNow(*o);
+    if (sb::SceneObject* cam = rt.findByName("Main Camera"))
+      if (sb::Behavior* c = cam->componentByTypeName("CameraScript")) rt.destroyNow(*c);
   }
 
   // Weapons held by a fighter that has just died must be free a few frames later.
