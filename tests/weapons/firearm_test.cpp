@@ -1,5 +1,6 @@
 // Self-firing guns, the bullet pool and the bullets' flight.
 #include <cmath>
+#include <string>
 
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -83,7 +84,10 @@ TEST_P(FirstBullet, ComesTimeShootPlusPointNineOfGameTimeAfterThePickUp) {
   EXPECT_EQ(activeBullets(p), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(NormalAndSlowMotion, FirstBullet, ::testing::Values(1.0f, 0.5f));
+INSTANTIATE_TEST_SUITE_P(NormalAndSlowMotion, FirstBullet, ::testing::Values(1.0f, 0.5f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return info.param == 1.0f ? std::string("AtNormalSpeed") : std::string("AtHalfSpeed");
+                         });
 
 TEST_F(Firearms, TimerFreezesWhileDroppedAndGoesOnAfterTheNextPickUp) {
   BulletPoolingManager& p = pool(4);
