@@ -1,9 +1,10 @@
-// A headless fight in the weapon arena on a fixed seed: weapons are picked up, strike and fall at death;
-// guns fire and their bullets hit.
+// Headless fights in the weapon arena on fixed seeds: weapons are picked up, strike and fall at death; guns fire
+// and their bullets hit. One fight is chaos, so the record is summed over a few seeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
@@ -37,16 +38,33 @@ std::vector<sb::Ref<StickWeaponScript>> heldBy(const HealthScript& h) {
   return out;
 }
 
-class WeaponArenaFight : public ::testing::Test {
- protected:
-  void SetUp() override {
+// One fight: 40 s of play, then whoever still holds a weapon dies.
+class ArenaFight {
+ public:
+  explicit ArenaFight(std::uint64_t seed) {
     sb::log::setQuiet(true);
-    // A match starts with clear flags (an earlier test may have lost its match).
+    // A match starts with clear flags (an earlier fight may have lost its match).
     BadLogic::win = BadLogic::lose = BadLogic::pause = BadLogic::boosterStengh = false;
-    world.rt().random().seed(20240607);
+    world.rt().random().seed(seed);
     world.rt().loadSceneNow("WeaponArena");
     takeOutCombatFeel();
   }
+
+  void run(FightRecord& r) {
+    for (int i = 0; i < 60 * 40; ++i) {
+      world.frames(1);
+      watch(r);
+    }
+    for (HealthScript* h : world.rt().findObjectsOfType<HealthScript>())
+      if (!h->deathed && !heldBy(*h).empty()) h->changeHealth(h->health + 10);
+    for (int i = 0; i < 40; ++i) {
+      world.frames(1);
+      watch(r);
+    }
+    EXPECT_TRUE(dropChecks.empty());
+  }
+
+ private:
 
   // The combat feel freezes the start and slows time on hits; this fight measures the weapons alone.
   void takeOutCombatFeel() {
@@ -116,24 +134,15 @@ class WeaponArenaFight : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(WeaponArenaFight, WeaponsArePickedUpStrikeFireAndFallAtDeath) {
+TEST(WeaponArenaFight, WeaponsArePickedUpStrikeFireAndFallAtDeath) {
   FightRecord r;
-  for (int i = 0; i < 60 * 40; ++i) {
-    world.frames(1);
-    watch(r);
+  for (std::uint64_t seed : {20240607u, 1u, 2u, 3u}) {
+    ArenaFight fight(seed);
+    fight.run(r);
   }
-  EXPECT_GE(r.pickedUp.size(), 4u) << "the armed fighters take their weapons";
+  EXPECT_GE(r.pickedUp.size(), 5u) << "the armed fighters take their weapons";
   EXPECT_GE(r.struck.size(), 1u) << "a held weapon strikes a body part";
-  EXPECT_GE(r.bulletsFired, 3);
+  EXPECT_GE(r.bulletsFired, 10);
   EXPECT_GE(r.bulletsHit, 1);
-
-  // Whoever still holds a weapon dies now; its hands let go as well.
-  for (HealthScript* h : world.rt().findObjectsOfType<HealthScript>())
-    if (!h->deathed && !heldBy(*h).empty()) h->changeHealth(h->health + 10);
-  for (int i = 0; i < 40; ++i) {
-    world.frames(1);
-    watch(r);
-  }
-  EXPECT_TRUE(dropChecks.empty());
-  EXPECT_GE(r.droppedAtDeath, 1);
+  EXPECT_GE(r.droppedAtDeath, 4) << "weapons fall from dying fighters";
 }
