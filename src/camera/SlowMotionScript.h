@@ -1,19 +1,70 @@
 #pragma once
-// The slow-motion and zoom director, as the fighter code sees it. Interim interface: the combat-feel issue implements it.
+// The slow-motion and zoom director of a level: owns the time scale, the physics step and the camera's
+// size during a match. Frozen until the ready countdown ends, then slows time on hits and deaths and
+// zooms by the fight camera's framing check.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"
+#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/render/camera.h"
 #include "platform/runtime/fields.h"
 
 class SlowMotionScript : public sb::Behavior {
  public:
+  sb::Ref<sb::Camera> cam;
   static inline SlowMotionScript* Instance = nullptr;
-  virtual void _SlowOnHit() = 0;
-  virtual void _slowOnDeath() = 0;
+  float ortgSizeMin = 9.0f;
+  float ortgSizeMax = 14.0f;
+  float ortgSizeNormal = 12.0f;
+  float timeScale = 1.0f;
+  bool zoomIn = false;
+  bool zoomOUT = false;
+  float smooth = 0.015f;
+  bool camstart = true;
+  float speedZoomOut = 3.0f;
+  bool lookedPlayer = false;
+  float timeSacleOnHit = 0.05f;
+  float realtimeCDOnHit = 0.2f;
+  bool outslow = false;
+  bool stopcam = false;
+  bool delaySwitchZoomIn = false;
+  bool delaySwitchZoomOut = false;
+  bool slowOnHit = false;
+  std::int32_t countSlowOnHit = 0;
+  std::int32_t countSlowOnHitLate = 0;
+  bool slowDeath = false;
 
-  // A destroyed manager must not stay reachable.
+  static void describe(sb::FieldTable<SlowMotionScript>& t);
+
+  void startCamZoom();
+  // Virtual only while the fight tests' spies override them (see NOTES.md).
+  virtual void _SlowOnHit();
+  virtual void _slowOnDeath();
+  void SetCamNormal();
+  void DelaySwitchZoomIN();
+  void DelaySwitchZoomOut();
+  void _zoomIn();
+
+  void onCreate() override;
+  void onFirstFrame() override;
+  void onFrame() override;
+  void onDestroy() override;
   ~SlowMotionScript() override {
     if (Instance == this) Instance = nullptr;
   }
+
+ private:
+  sb::Routine delayCamZoomIn_Ready();
+  sb::Routine delay_SwitchSizeCam(std::string zoom);
+  sb::Routine delay_SlowOnHit(float time);
+  sb::Routine delay_slowOnDeath();
+
+  float camSize() const;
+  void setCamSize(float size);
+  void steerTimeScale();
+  void zoomStep();
+  void beginPlayWithoutCountdown();
+
+  bool countdownSkipped_ = false;  // no HUD ran the countdown: play begins when the glide ends
 };

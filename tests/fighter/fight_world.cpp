@@ -48,11 +48,17 @@ std::string fmt(sb::Vec3 v) {
 SPY_BASE(SlowSpy, SlowMotionScript)
 void _SlowOnHit() override { note("SlowOnHit"); }
 void _slowOnDeath() override { note("SlowOnDeath"); }
+// The real managers have hooks of their own: the spies record calls and nothing else.
+void onCreate() override {}
+void onFirstFrame() override {}
+void onFrame() override {}
 };
 SPY_BASE(SoundSpy, SoundManager)
 void playClipHit() override { note("ClipHit"); }
 void playClipDame() override { note("ClipDame"); }
 void playClip_Dead() override { note("ClipDead"); }
+void onCreate() override {}
+void onFirstFrame() override {}
 };
 SPY_BASE(SmokeSpy, HitSmokeManager)
 void playEffect(sb::Vec3 p) override { note("Smoke " + fmt(p)); }
@@ -75,6 +81,8 @@ void playEffect(sb::Vec3, std::string txt) override { note("Text " + txt); }
 SPY_BASE(CameraSpy, CameraScript)
 void _RemoveTarger(int id) override { note("RemoveTarger " + std::to_string(id)); }
 void slowCam() override { note("SlowCam"); }
+void onFirstFrame() override {}
+void onAfterFrame() override {}
 };
 SPY_BASE(RosterSpy, EnemiesManager)
 void removeEnemy_(sb::Vec3 p) override { note("RemoveEnemy " + fmt(p)); }

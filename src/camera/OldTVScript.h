@@ -1,0 +1,15 @@
+#pragma once
+// The old-TV overlay that flickers over the view each time the fight camera starts a glide.
+#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/render/alpha_tween.h"
+#include "platform/runtime/fields.h"
+
+class OldTVScript : public sb::Behavior {
+ public:
+  sb::Ref<sb::AlphaTween> twAl;
+
+  static void describe(sb::FieldTable<OldTVScript>& t);
+
+  void PlayOldTV();
+  void OffOldTV();
+};
