@@ -1,17 +1,22 @@
 #pragma once
-// Pooled death bursts, as the fighter code sees it. Interim interface: the combat-feel issue implements it.
-#include <string>
-
+// Shows a big burst from its pool where a fighter dies, over the shock ring.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"
+#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "camera/CreateObjectPooling.h"
 #include "platform/runtime/fields.h"
 
 class HitBMan : public sb::Behavior {
  public:
   static inline HitBMan* Instance = nullptr;
-  virtual void play(sb::Vec3 pos) = 0;
+  sb::Ref<CreateObjectPooling> ob;
 
-  // A destroyed manager must not stay reachable.
+  static void describe(sb::FieldTable<HitBMan>& t);
+
+  // Virtual only while the fight tests' spies override them (see NOTES.md).
+  virtual void play(sb::Vec3 pos);
+
+  void onCreate() override;
+  void onDestroy() override;
   ~HitBMan() override {
     if (Instance == this) Instance = nullptr;
   }

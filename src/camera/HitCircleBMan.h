@@ -1,17 +1,22 @@
 #pragma once
-// Pooled death circles, as the fighter code sees it. Interim interface: the combat-feel issue implements it.
-#include <string>
-
+// Shows a big shock ring from its pool where a fighter dies.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"
+#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "camera/CreateObjectPooling.h"
 #include "platform/runtime/fields.h"
 
 class HitCircleBMan : public sb::Behavior {
  public:
   static inline HitCircleBMan* Instance = nullptr;
-  virtual void play(sb::Vec3 pos) = 0;
+  sb::Ref<CreateObjectPooling> ob;
 
-  // A destroyed manager must not stay reachable.
+  static void describe(sb::FieldTable<HitCircleBMan>& t);
+
+  // Virtual only while the fight tests' spies override them (see NOTES.md).
+  virtual void play(sb::Vec3 pos);
+
+  void onCreate() override;
+  void onDestroy() override;
   ~HitCircleBMan() override {
     if (Instance == this) Instance = nullptr;
   }

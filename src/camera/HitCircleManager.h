@@ -1,17 +1,22 @@
 #pragma once
-// Pooled hit circles, as the fighter code sees it. Interim interface: the combat-feel issue implements it.
-#include <string>
-
+// Shows a hit ring from its pool at every hit that damages a body part.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"
+#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "camera/CreateObjectPooling.h"
 #include "platform/runtime/fields.h"
 
 class HitCircleManager : public sb::Behavior {
  public:
   static inline HitCircleManager* Instance = nullptr;
-  virtual void playHit(sb::Vec3 pos) = 0;
+  sb::Ref<CreateObjectPooling> ob;
 
-  // A destroyed manager must not stay reachable.
+  static void describe(sb::FieldTable<HitCircleManager>& t);
+
+  // Virtual only while the fight tests' spies override them (see NOTES.md).
+  virtual void playHit(sb::Vec3 pos);
+
+  void onFirstFrame() override;
+  void onDestroy() override;
   ~HitCircleManager() override {
     if (Instance == this) Instance = nullptr;
   }

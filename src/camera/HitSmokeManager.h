@@ -1,17 +1,24 @@
 #pragma once
-// Pooled hit smoke, as the fighter code sees it. Interim interface: the combat-feel issue implements it.
-#include <string>
-
+// Smoke puffs of clashes and weapon strikes, from their pool, with the hit sound. Puffs closer than a
+// world unit to the last one are skipped, so a grinding contact does not fill the screen.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"
+#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "camera/CreateObjectPooling.h"
 #include "platform/runtime/fields.h"
 
 class HitSmokeManager : public sb::Behavior {
  public:
   static inline HitSmokeManager* Instance = nullptr;
-  virtual void playEffect(sb::Vec3 pos) = 0;
+  sb::Ref<CreateObjectPooling> ob;
+  sb::Vec3 posLate{0, 0, 0};
 
-  // A destroyed manager must not stay reachable.
+  static void describe(sb::FieldTable<HitSmokeManager>& t);
+
+  // Virtual only while the fight tests' spies override them (see NOTES.md).
+  virtual void playEffect(sb::Vec3 pos);
+
+  void onFirstFrame() override;
+  void onDestroy() override;
   ~HitSmokeManager() override {
     if (Instance == this) Instance = nullptr;
   }

@@ -1,17 +1,27 @@
 #pragma once
-// Pooled floating hit texts, as the fighter code sees it. Interim interface: the combat-feel issue implements it.
+// The floating names of scored hits ("HEAD KICK"), from a pool of text copies.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"
+#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 
 class SkillTextManager : public sb::Behavior {
  public:
   static inline SkillTextManager* Instance = nullptr;
-  virtual void playEffect(sb::Vec3 pos, std::string txt) = 0;
+  sb::TemplateRef pref;
+  std::vector<sb::Ref<sb::SceneObject>> Gos;
+  std::int32_t maxNum = 0;
 
-  // A destroyed manager must not stay reachable.
+  static void describe(sb::FieldTable<SkillTextManager>& t);
+
+  // Virtual only while the fight tests' spies override them (see NOTES.md).
+  virtual void playEffect(sb::Vec3 pos, std::string txt);
+
+  void onFirstFrame() override;
+  void onDestroy() override;
   ~SkillTextManager() override {
     if (Instance == this) Instance = nullptr;
   }

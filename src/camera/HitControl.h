@@ -1,0 +1,15 @@
+#pragma once
+// On the root of every pooled particle effect: sends the copy back to its pool once the burst is over.
+#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/render/particles.h"
+#include "platform/runtime/fields.h"
+
+class HitControl : public sb::Behavior {
+ public:
+  // A plain pointer: the particle system lives in this copy's own tree, so it lives as long as this.
+  sb::Particles* pars = nullptr;
+
+  void onEnable() override;
+  void onFrame() override;
+  void onDisable() override;
+};
