@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "camera/CameraScript.h"
 #include "fighter/HealthScript.h"
 #include "fighter/SwapColorOnHit.h"
 #include "platform/input/axes.h"
@@ -25,6 +26,13 @@ struct ArenaFight : ::testing::Test {
     sb::input::clearAxes();
     w.rt().random().seed(7);
     w.rt().loadSceneNow("TestArena");
+    takeOutCombatFeel();
+  }
+  // The fight's own rules on a fixed seed: no start freeze, no slow motion on hits.
+  void takeOutCombatFeel() {
+    for (const char* name : {"CombatFeel", "Sounds"})
+      if (auto* o = w.rt().findByName(name)) w.rt().destroyNow(*o);
+    for (auto* c : w.rt().findObjectsOfType<CameraScript>()) w.rt().destroyNow(*c);
   }
   void TearDown() override { sb::input::clearAxes(); }
 
