@@ -54,6 +54,8 @@ class Behavior {
 
   Lifetime& lifetime() { return lifetime_; }
   const Lifetime& lifetime() const { return lifetime_; }
+  // The same token under a name no component field can hide (Ref uses it).
+  const Lifetime& lifetimeToken() const { return lifetime_; }
 
  private:
   friend class SceneObject;
