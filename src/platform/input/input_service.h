@@ -1,0 +1,89 @@
+#pragma once
+// InputService: everything the player touches. The window front end feeds it every SDL event; tests and
+// the headless bot use the synthetic entry points. Both take the same paths:
+//
+// - fingers (touch, and the mouse's left button as one more finger) press widgets, in screen pixels
+//   from the top left; their events reach the widgets at the start of the next frame, in order;
+// - WASD and the arrow keys drive the first and second joystick axes, at once;
+// - game controllers: the first pad the first joystick, the second pad the second (left stick with a
+//   dead zone, or the d-pad), at once.
+//
+// The axes ("Horizontal", "Vertical", "Horizontal2", "Vertical2") are read through sb::input::axis().
+#include <SDL_events.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/input/gamepads.h"
+#include "platform/input/keyboard_axes.h"
+#include "platform/input/pointer.h"
+#include "platform/input/pointers.h"
+#include "platform/runtime/service.h"
+
+namespace sb {
+
+class InputService final : public Service {
+ public:
+  InputService() = default;
+  InputService(const InputService&) = delete;
+  InputService& operator=(const InputService&) = delete;
+  ~InputService() override;
+
+  // The current runtime's input service, or null (a runtime without one, or none at all).
+  static InputService* find();
+
+  // Starts SDL's game-controller subsystem; pads already plugged in then arrive as device events.
+  bool enableGamepads();
+  void handleEvent(const SDL_Event& e);
+
+  // Synthetic input. Positions are screen pixels from the top left.
+  void pressFinger(FingerId id, Vec2 px);
+  void moveFinger(FingerId id, Vec2 px);
+  void releaseFinger(FingerId id, Vec2 px);
+  void releaseFinger(FingerId id);  // where it last was
+  void keyDown(SDL_Scancode key) { keys_.setKey(key, true); }
+  void keyUp(SDL_Scancode key) { keys_.setKey(key, false); }
+  // A pad in slot 0 or 1 without hardware; value from -1 to 1 in SDL's sense (stick y grows downwards).
+  void padAxis(int slot, SDL_GameControllerAxis axis, float value) {
+    pads_.setVirtualAxis(slot, axis, value);
+  }
+  void setDeadZone(float fraction) { pads_.setDeadZone(fraction); }
+
+  // The primary pointer: the first finger down (or the mouse).
+  bool pointerPressed() const { return pointers_.primaryPressed(); }
+  Vec2 pointerPosition() const { return pointers_.primaryPosition(); }
+  std::size_t fingersDown() const { return pointers_.count(); }
+  bool fingerDown(FingerId id) const { return pointers_.isDown(id); }
+
+  // Rumble on every connected pad that can; false when none could.
+  bool rumble(float strength, std::uint32_t milliseconds) { return pads_.rumble(strength, milliseconds); }
+  int gamepadsConnected() const { return pads_.connectedCount(); }
+
+  void beginFrame() override;
+
+ private:
+  struct PointerEvent {
+    enum class Kind { Press, Move, Release, Hover, CancelAll } kind;
+    FingerId id = 0;
+    std::optional<Vec2> px;  // a release without one happens where the finger last was
+  };
+
+  void handleTouch(const SDL_TouchFingerEvent& e, Uint32 type);
+  void handleMouseButton(const SDL_MouseButtonEvent& e);
+  void handleMouseMotion(const SDL_MouseMotionEvent& e);
+  void handleKey(const SDL_KeyboardEvent& e);
+  void handleController(const SDL_Event& e);
+  void handleWindow(const SDL_WindowEvent& e);
+  void apply(const PointerEvent& ev);
+
+  std::vector<PointerEvent> queue_;
+  Pointers pointers_;
+  KeyboardAxes keys_;
+  Gamepads pads_;
+  bool mouseDown_ = false;
+  bool ownsControllerSubsystem_ = false;
+};
+
+}  // namespace sb

@@ -1,0 +1,47 @@
+#pragma once
+// The fingers that are down, in the order they went down (the first is the primary pointer), and the
+// widget each one pressed.
+#include <cstddef>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/input/pointer.h"
+#include "platform/runtime/ref.h"
+
+namespace sb {
+
+class UiPressable;
+
+class Pointers {
+ public:
+  void press(FingerId id, Vec2 px);
+  void move(FingerId id, Vec2 px);
+  void release(FingerId id, Vec2 px);
+  void releaseAtLast(FingerId id);
+  // Every press ends without a release (focus lost).
+  void cancelAll();
+  // The mouse moved with no button down.
+  void hover(Vec2 px);
+
+  bool primaryPressed() const { return !down_.empty(); }
+  // Where the primary finger is; with none down, where the last one was (or the mouse is).
+  Vec2 primaryPosition() const { return down_.empty() ? last_ : down_.front().pos; }
+  std::size_t count() const { return down_.size(); }
+  bool isDown(FingerId id) const;
+
+ private:
+  struct Finger {
+    FingerId id;
+    Vec2 pos, pressPos;
+    Ref<UiPressable> owner;
+    bool handedOver = false;  // the press became a scroll drag
+  };
+  Finger* find(FingerId id);
+  UiPressable* liveOwner(Finger& f);
+  bool handOverToScroll(Finger& f);
+
+  std::vector<Finger> down_;
+  Vec2 last_{};
+};
+
+}  // namespace sb

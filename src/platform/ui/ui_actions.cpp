@@ -1,0 +1,70 @@
+#include "platform/ui/ui_actions.h"
+
+#include <map>
+
+#include "platform/runtime/log.h"
+#include "platform/runtime/scene_object.h"
+
+namespace sb {
+namespace {
+
+std::map<std::string, UiActions::Fn>& table() {
+  static std::map<std::string, UiActions::Fn> t;
+  return t;
+}
+
+constexpr const char* kObjectPrefix = "SceneObject.";
+
+bool isObjectCall(const std::string& call) { return call.rfind(kObjectPrefix, 0) == 0; }
+
+bool objectCallKnown(const std::string& call) {
+  return call == "SceneObject.show" || call == "SceneObject.hide" || call == "SceneObject.toggle";
+}
+
+void invokeObjectCall(SceneObject& o, const std::string& call) {
+  if (call == "SceneObject.show")
+    o.setActive(true);
+  else if (call == "SceneObject.hide")
+    o.setActive(false);
+  else if (call == "SceneObject.toggle")
+    o.setActive(!o.activeSelf());
+}
+
+}  // namespace
+
+void UiActions::add(const std::string& type, const std::string& operation, Fn fn) {
+  table()[type + "." + operation] = std::move(fn);
+}
+
+bool UiActions::known(const std::string& call) {
+  return isObjectCall(call) ? objectCallKnown(call) : table().count(call) > 0;
+}
+
+void UiAction::invoke() const {
+  SceneObject* o = target.get();
+  if (!o) {
+    log::warn("widget action " + call + ": its object is gone");
+    return;
+  }
+  if (isObjectCall(call)) return invokeObjectCall(*o, call);
+  const auto it = table().find(call);
+  const std::string type = call.substr(0, call.find('.'));
+  Behavior* c = o->componentByTypeName(type);
+  if (it == table().end() || !c) {
+    log::warn("widget action " + call + ": object \"" + o->name() + "\" has no " + type);
+    return;
+  }
+  it->second(*c);
+}
+
+void FieldCodec<UiAction>::read(UiAction& v, const nlohmann::json& j, LoadContext& ctx) {
+  if (!j.is_object() || !j.contains("object") || !j.contains("call") || !j["call"].is_string())
+    throw LoadError("expected {\"object\": path, \"call\": \"Type.operation\"}, got " + j.dump());
+  const std::string call = j["call"].get<std::string>();
+  if (!UiActions::known(call)) throw LoadError("unknown widget action \"" + call + "\"");
+  FieldCodec<Ref<SceneObject>>::read(v.target, j["object"], ctx);
+  if (!v.target) throw LoadError("widget action \"" + call + "\" has no object");
+  v.call = call;
+}
+
+}  // namespace sb
