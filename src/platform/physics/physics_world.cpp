@@ -138,12 +138,15 @@ void PhysicsWorld::physicsStep(float dt) {
 }
 
 void PhysicsWorld::Impl::beforeStep() {
-  for (auto& r : freshBodies)
+  // Taking fields over can rebuild a collider, which queues it again: walk a copy of each list.
+  std::swap(freshBodies, takingBodies);
+  for (auto& r : takingBodies)
     if (Body* b = r.get()) b->takeOverFields();
-  freshBodies.clear();
-  for (auto& r : freshColliders)
+  takingBodies.clear();
+  std::swap(freshColliders, takingColliders);
+  for (auto& r : takingColliders)
     if (Collider* c = r.get()) c->takeOverFields();
-  freshColliders.clear();
+  takingColliders.clear();
   buildWaitingJoints();
   for (auto& r : rotations)
     if (Body* b = r.get()) b->applyPendingRotation();

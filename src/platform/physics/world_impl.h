@@ -30,8 +30,8 @@ class PhysicsWorld::Impl final : public b2DestructionListener {
   ContactEvents events;
   PoseWriter poses;
 
-  std::vector<Ref<Body>> freshBodies;
-  std::vector<Ref<Collider>> freshColliders;
+  std::vector<Ref<Body>> freshBodies, takingBodies;
+  std::vector<Ref<Collider>> freshColliders, takingColliders;
   std::vector<Ref<FixedJoint>> waitingFixed;
   std::vector<Ref<HingeJoint>> waitingHinges;
   bool jointsQueued = false;                       // a joint was queued since the last try
