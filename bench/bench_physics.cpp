@@ -181,7 +181,9 @@ void BM_Rigs(benchmark::State& state) {
     layer.push_back(l * 1e6 / kStepsPerRun);
     direct.push_back(d * 1e6 / kStepsPerRun);
     ratio.push_back(l / d);
-    if (sb::PhysicsWorld::of(*rt)->native().GetContactCount() != w->GetContactCount())
+    // The same bodies (the layer's world has one more: the ground for colliders without a body) and joints.
+    const b2World& lw = sb::PhysicsWorld::of(*rt)->native();
+    if (lw.GetBodyCount() != w->GetBodyCount() + 1 || lw.GetJointCount() != w->GetJointCount())
       state.SkipWithError("the two worlds differ");
   }
   state.counters["layer_us"] = median(layer);
