@@ -6,6 +6,9 @@
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/services.h"
+#include "app/window_app.h"
+#include "app/window_clock.h"
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/store.h"
@@ -34,6 +37,24 @@ bool openData(const sb::app::AppOptions& o, bool persistent) {
   }
 }
 
+int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
+  try {
+    auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::make_unique<sb::WindowClock>());
+    sb::app::addGameServices(*rt);
+    rt->random().seed(opts.seed);
+    rt->loadSceneNow(opts.scene.empty() ? rt->project().scenes().front() : opts.scene);
+    sb::WindowOptions w;
+    w.fullscreen = opts.fullscreen;
+    w.debugPhysics = opts.debugPhysics;
+    w.screenshotPath = opts.screenshot;
+    w.frames = opts.frames;
+    return sb::runWindowApp(*rt, w);
+  } catch (const std::exception& e) {
+    std::cerr << "stickbrawl: " << e.what() << '\n';
+    return 2;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -43,13 +64,20 @@ int main(int argc, char** argv) {
     std::cerr << "stickbrawl: " << parsed.error << "\n\n" << sb::app::usage();
     return 2;
   }
-  const auto& opts = *parsed.options;
+  auto opts = *parsed.options;
   if (opts.help) {
     std::cout << sb::app::usage();
     return 0;
   }
-  if (!openData(opts, !opts.headless)) return 2;
-  const int code = sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
+  std::string why;
+  const bool window = !opts.headless && sb::windowAvailable(&why);
+  if (!opts.headless && !window) {
+    // Nobody to play: show a bot match instead and report how it went.
+    std::cerr << "stickbrawl: no display (" << why << "), running a headless bot match\n";
+    opts.bot = opts.report = true;
+  }
+  if (!openData(opts, window)) return 2;
+  const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
   sb::closeStore();
   sb::log::closeFile();
   return code;

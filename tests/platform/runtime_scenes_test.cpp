@@ -103,8 +103,17 @@ TEST(Scenes, PlacementComposesThroughParents) {
   parent.setLocalScale({-1, 1, 1});  // mirrored parent
   child.setParent(&parent, true);
   EXPECT_NEAR(child.position().y, 1, 1e-5);
+  EXPECT_NEAR(child.position().x, 10, 1e-5);
+  EXPECT_NEAR(child.rotation(), 90, 1e-3);
   child.setRotation(30);
   EXPECT_NEAR(child.rotation(), 30, 1e-3);
+  auto& mirrored = w.rt().createObject("m");
+  mirrored.setLocalScale({-1, 1, 1});
+  mirrored.setLocalRotation(20);
+  const sb::Vec2 tip = mirrored.transformPoint({1, 0});
+  mirrored.setParent(&parent, true);  // a mirrored child under a mirrored parent keeps its world placement
+  EXPECT_NEAR(mirrored.transformPoint({1, 0}).x, tip.x, 1e-4);
+  EXPECT_NEAR(mirrored.transformPoint({1, 0}).y, tip.y, 1e-4);
 }
 
 }  // namespace

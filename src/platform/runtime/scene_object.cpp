@@ -116,8 +116,9 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorld) {
   if (keepWorld) {
     const Affine local = parent_ ? parent_->worldMatrix().inverse() * world : world;
     localPos_ = {local.tx, local.ty, worldZ - (parent_ ? parent_->position().z : 0.0f)};
-    localRot_ = local.rotationDegrees();
+    // A mirrored placement is a rotation of the negated x axis with x scale negative.
     const Vec2 s = local.scale();
+    localRot_ = s.x < 0 ? std::atan2(-local.b, -local.a) * kRadToDeg : local.rotationDegrees();
     localScale_ = {s.x, s.y, localScale_.z};
   }
   refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
