@@ -1,33 +1,85 @@
 #include "app/headless_runner.h"
 
+#include <chrono>
+#include <optional>
 #include <ostream>
 
+#include "app/bot.h"
+#include "app/match_report.h"
 #include "app/services.h"
+#include "platform/device/app_quit.h"
+#include "platform/input/axes.h"
 #include "platform/runtime/log.h"
 
 namespace sb::app {
 
-int runHeadless(const AppOptions& opts, const std::string& assetsDir, std::ostream& out, std::ostream& err) {
+MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsigned long long seed, std::ostream& out,
+                      std::ostream& err) {
+  MatchOutcome result;
   std::unique_ptr<Runtime> rt;
   try {
     rt = makeHeadlessRuntime(assetsDir);
   } catch (const std::exception& e) {
     err << "stickbrawl: " << e.what() << '\n';
-    return 2;
+    return result;
   }
-  rt->random().seed(opts.seed);
-  const std::string scene = opts.scene.empty() && !rt->project().scenes().empty() ? rt->project().scenes().front()
-                                                                                  : opts.scene;
+  rt->random().seed(seed);
+  input::clearAxes();
+  const std::string scene =
+      opts.scene.empty() && !rt->project().scenes().empty() ? rt->project().scenes().front() : opts.scene;
   try {
     rt->loadSceneNow(scene);
-    rt->runFor(opts.seconds);
+    std::optional<Bot> bot1, bot2;
+    if (opts.bot) {
+      bot1.emplace(*rt, seed, 1);
+      bot2.emplace(*rt, seed, 2);
+    }
+    MatchReport report(*rt);
+    const double end = opts.seconds - 1e-9;
+    while (rt->time().realtimeSinceStartup() < end && !device::quitRequested()) {
+      if (bot1) bot1->drive();
+      if (bot2 && bot2->hasFighter()) bot2->drive();
+      const auto t0 = std::chrono::steady_clock::now();
+      rt->frame();
+      report.observe(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      if (report.matchOver()) break;
+    }
+    result.ok = true;
+    result.finite = report.nonFinitePositions() == 0;
+    result.frames = rt->time().frameCount();
+    result.simulatedSeconds = rt->time().realtimeSinceStartup();
+    result.deaths = report.deaths();
+    if (opts.report && opts.soak == 0) {
+      report.print(out);
+    } else {
+      out << "scene " << scene << " seed " << seed << ": " << rt->time().frameCount() << " frames, "
+          << rt->physicsSteps() << " physics steps, " << rt->objectCount() << " objects alive, " << report.deaths()
+          << " deaths" << (result.finite ? "" : ", NON-FINITE POSITIONS") << '\n';
+    }
   } catch (const std::exception& e) {
     err << "stickbrawl: " << e.what() << '\n';
-    return 2;
+    result.ok = false;
   }
-  out << "scene " << scene << ": " << rt->time().frameCount() << " frames, " << rt->physicsSteps()
-      << " physics steps, " << rt->objectCount() << " objects alive\n";
-  return 0;
+  input::clearAxes();
+  return result;
+}
+
+int runHeadless(const AppOptions& opts, const std::string& assetsDir, std::ostream& out, std::ostream& err) {
+  if (opts.soak == 0) {
+    const MatchOutcome r = runMatch(opts, assetsDir, opts.seed, out, err);
+    return !r.ok ? 2 : (r.finite ? 0 : 1);
+  }
+  int failed = 0, withDeath = 0;
+  long long frames = 0;
+  for (int i = 0; i < opts.soak && !device::quitRequested(); ++i) {
+    const MatchOutcome r = runMatch(opts, assetsDir, opts.seed + static_cast<unsigned long long>(i), out, err);
+    if (!r.ok || !r.finite) ++failed;
+    if (r.deaths > 0) ++withDeath;
+    frames += r.frames;
+  }
+  out << "soak: " << opts.soak << " matches, " << frames << " frames, " << withDeath << " with a death, " << failed
+      << " failed\n";
+  return failed == 0 ? 0 : 1;
 }
 
 }  // namespace sb::app

@@ -7,7 +7,18 @@
 
 namespace sb::app {
 
-// Runs opts.scene for opts.seconds; returns the process exit code. Errors go to err.
+struct MatchOutcome {
+  bool ok = false;          // the scene loaded and ran
+  bool finite = true;       // no body position ever became NaN or infinite
+  long long frames = 0;
+  double simulatedSeconds = 0;
+  int deaths = 0;
+};
+
+// Runs opts.scene for opts.seconds (or until one side is all dead) on the given seed.
+MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsigned long long seed, std::ostream& out,
+                      std::ostream& err);
+// The whole headless command (one match, or --soak N of them); returns the process exit code.
 int runHeadless(const AppOptions& opts, const std::string& assetsDir, std::ostream& out, std::ostream& err);
 
 }  // namespace sb::app

@@ -26,6 +26,7 @@ std::string usage() {
          "  --seed N               seed of every random number (default 1)\n"
          "  --bot                  a bot steers the player through the joystick axes\n"
          "  --report               headless: print the match report, one key: value a line\n"
+         "  --soak N               headless: play N matches on seeds seed, seed+1, ...; fail on NaN or crash\n"
          "  --data-dir DIR         where saved progress and the log live (also STICKBRAWL_DATA)\n"
          "  --assets DIR           the game's assets folder (also STICKBRAWL_ASSETS)\n"
          "  --screenshot FILE      window: write a PNG screenshot after --frames frames and quit\n"
@@ -70,6 +71,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         return bad("--seconds needs a positive number of seconds");
     } else if (a == "--seed") {
       if (!value(v) || !toULL(v, o.seed)) return bad("--seed needs a whole number");
+    } else if (a == "--soak") {
+      unsigned long long n = 0;
+      if (!value(v) || !toULL(v, n) || n == 0 || n > 100000) return bad("--soak needs a positive number of matches");
+      o.soak = static_cast<int>(n);
     } else if (a == "--frames") {
       unsigned long long n = 0;
       if (!value(v) || !toULL(v, n) || n == 0 || n > 1000000) return bad("--frames needs a positive whole number");

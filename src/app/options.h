@@ -14,6 +14,7 @@ struct AppOptions {
   unsigned long long seed = 1;
   bool bot = false;
   bool report = false;
+  int soak = 0;               // headless: this many matches on seeds seed, seed + 1, ...
   std::string dataDir;        // empty: STICKBRAWL_DATA, else the XDG data folder
   std::string assetsDir;      // empty: STICKBRAWL_ASSETS, else the built-in path
   std::string screenshot;     // window build: write a PNG after `frames` frames and quit

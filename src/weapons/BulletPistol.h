@@ -1,0 +1,24 @@
+#pragma once
+// A pooled bullet: flies straight along its own x axis until a platform or a body part stops it.
+#include "platform/core/math.h"
+#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/fields.h"
+
+namespace sb {
+struct Contact;
+}
+
+class BulletPistol : public sb::Behavior {
+ public:
+  float moveSpeed = 0.0f;  // world units per second of game time
+  bool shooted = false;
+
+  static void describe(sb::FieldTable<BulletPistol>& t) { t.field("moveSpeed", &BulletPistol::moveSpeed); }
+
+  // Place and aim the bullet and set it flying.
+  void SetOnStart(sb::Vec3 pos, sb::Vec3 direction);
+
+  void onFrame() override;
+  void onTriggerEnter(const sb::Contact& c) override;
+  void onDisable() override;
+};

@@ -1,0 +1,75 @@
+// The command line and the headless runner: options, the match report, repeatability, errors.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "app/headless_runner.h"
+#include "app/options.h"
+#include "support/test_world.h"
+
+namespace {
+
+using sb::app::parseOptions;
+
+TEST(Options, ReadsEveryHeadlessOption) {
+  const auto r = parseOptions({"--headless", "--scene", "TestArena", "--seconds", "12.5", "--seed", "7", "--bot",
+                               "--report", "--soak", "3", "--data-dir", "/tmp/x"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_TRUE(r.options->headless && r.options->bot && r.options->report);
+  EXPECT_EQ(r.options->scene, "TestArena");
+  EXPECT_DOUBLE_EQ(r.options->seconds, 12.5);
+  EXPECT_EQ(r.options->seed, 7u);
+  EXPECT_EQ(r.options->soak, 3);
+  EXPECT_EQ(r.options->dataDir, "/tmp/x");
+}
+
+TEST(Options, RefusesWhatItCannotUse) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"}, {"--scene"}, {"--seconds", "-1"}, {"--seconds", "ten"}, {"--seed", "1.5"}, {"--frames", "0"},
+      {"--soak", "0"}};
+  for (const auto& args : bad) {
+    const auto r = parseOptions(args);
+    EXPECT_FALSE(r.options) << args.front();
+    EXPECT_FALSE(r.error.empty());
+  }
+}
+
+std::map<std::string, std::string> report(unsigned long long seed, double seconds) {
+  sb::app::AppOptions o;
+  o.headless = o.bot = o.report = true;
+  o.scene = "TestArena";
+  o.seconds = seconds;
+  std::ostringstream out, err;
+  const auto r = sb::app::runMatch(o, sbtest::gameAssets(), seed, out, err);
+  EXPECT_TRUE(r.ok) << err.str();
+  std::map<std::string, std::string> keys;
+  std::istringstream lines(out.str());
+  for (std::string line; std::getline(lines, line);) {
+    const auto colon = line.find(": ");
+    if (colon != std::string::npos) keys[line.substr(0, colon)] = line.substr(colon + 2);
+  }
+  return keys;
+}
+
+TEST(HeadlessRunner, ReportHasEveryKeyAndRepeatsOnTheSameSeed) {
+  const auto a = report(3, 30);
+  for (const char* key : {"simulated_s", "frames", "physics_steps", "hits_by_player", "hits_by_enemies", "deaths",
+                          "first_death_s", "max_weld_drift", "weapons_picked", "shots_fired", "frame_ms_mean",
+                          "frame_ms_p99"})
+    EXPECT_TRUE(a.count(key)) << key;
+  auto b = report(3, 30);
+  for (const char* key : {"frames", "hits_by_player", "hits_by_enemies", "deaths", "first_death_s", "max_weld_drift"})
+    EXPECT_EQ(a.at(key), b.at(key)) << key;
+}
+
+TEST(HeadlessRunner, UnknownSceneIsAnErrorWithExitCodeTwo) {
+  sb::app::AppOptions o;
+  o.headless = true;
+  o.scene = "NoSuchArena";
+  std::ostringstream out, err;
+  EXPECT_EQ(sb::app::runHeadless(o, sbtest::gameAssets(), out, err), 2);
+  EXPECT_NE(err.str().find("scenes/NoSuchArena.json"), std::string::npos) << err.str();
+}
+
+}  // namespace
