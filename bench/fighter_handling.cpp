@@ -115,7 +115,7 @@ void steerBot(Run& r, const sb::Ref<sb::SceneObject>& follow, bool& wasInRange) 
 void duel(const char* kind) {
   int wins = 0, losses = 0, dealt = 0, taken = 0;
   float winTime = 0;
-  for (float dx : {-1.0f, 0.0f, 1.5f, 3.0f}) {
+  for (float dx : {-2.0f, -1.0f, -0.5f, 0.0f, 0.7f, 1.5f, 2.2f, 3.0f}) {
     Run r(false);
     sb::SceneObject& enemy = r.rt->instantiate(std::string("fighters/") + kind);
     enemy.setPosition({9, -5.0f, 0});
@@ -134,7 +134,7 @@ void duel(const char* kind) {
     if (mine->deathed) ++losses;
     if (!theirs || theirs->deathed) ++wins, winTime += static_cast<float>(r.now() - t0);
   }
-  std::printf("duel vs %-12s (4 runs, bot hits and runs): won %d, lost %d, damage dealt %d, taken %d, mean time to win %.1f s\n",
+  std::printf("duel vs %-12s (8 runs, bot hits and runs): won %d, lost %d, damage dealt %d, taken %d, mean time to win %.1f s\n",
               kind, wins, losses, dealt, taken, wins ? winTime / wins : 0.0f);
 }
 

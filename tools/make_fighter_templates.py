@@ -266,9 +266,11 @@ def fighter(f):
     belly_anchor = [r3(v) for v in parts[BELLY].to_local((0.0, centre_y))]
     root_comps = [
         # The root follows the figure (its centre point is the camera's and the enemies' target): a light body
-        # whose mass sits on its weld to the core. Its sensor only gives it that mass; it touches nothing.
+        # welded to the core at the centre point. Its shape has no density, so it has no inertia and keeps its
+        # facing. Its small circle meets only the arena (layer "FighterCore"), so that once the welds are off at
+        # death it comes to rest instead of falling out.
         {"type": "Body", "mass": m["root"], "linearDamping": f["linearDamping"], "angularDamping": 0.3},
-        {"type": "BoxCollider", "isTrigger": True, "size": [0.4, 0.4], "offset": [0, r3(centre_y)], "density": 1.0},
+        {"type": "CircleCollider", "radius": 0.15, "offset": [0, r3(centre_y)], "density": 0.0},
         {"type": "FixedJoint", "connectedBody": CORE, "anchor": [0, r3(centre_y)], "connectedAnchor": [0, 0],
          "autoConfigureConnectedAnchor": False},
         {"type": "SetupScript", "colorNormal": hexc(rgb(f["colorNormal"])), "colorHit": hit_c,
@@ -279,11 +281,12 @@ def fighter(f):
         {"type": "HealthScript", "health": t["health"], "dame": 0,
          "SPR_S_C": [HEAD + "/DameOverlay", CHEST + "/DameOverlay"], "endlessMode": False},
     ]
-    # The main body is turned by setting its angle about its origin, so its origin, its mass centre and its
-    # weld into the belly are one point; its inertia makes the belly follow the turn.
-    core = {"name": CORE, "layer": f["layer"], "position": [0, r3(centre_y), 0], "components": [
+    # The main body is turned by setting its angle about its origin, so its origin and its weld into the belly
+    # are one point. Its shape has no density: with no inertia of its own, physics never turns it, and the
+    # figure's facing is exactly the steering's spin.
+    core = {"name": CORE, "layer": "FighterCore", "position": [0, r3(centre_y), 0], "components": [
         {"type": "Body", "mass": m["core"], "linearDamping": f["linearDamping"], "angularDamping": 0.3},
-        {"type": "BoxCollider", "isTrigger": True, "size": [0.9, 2.4], "density": 1.0},
+        {"type": "CircleCollider", "radius": 0.15, "density": 0.0},
         {"type": "FixedJoint", "connectedBody": BELLY, "anchor": [0, 0], "connectedAnchor": belly_anchor,
          "autoConfigureConnectedAnchor": False}]}
     if side == "Player":
@@ -294,7 +297,7 @@ def fighter(f):
     children = [core] + [part_object(f, parts, n, centre_y) for n in order]
     centre = "FollowPoint" if side == "Player" else "CenterPoint"
     children.append({"name": centre, "position": [0, r3(centre_y), 0], "components": [{"type": "AutoCheckOut"}]})
-    return {"root": {"name": f["name"], "tag": side, "layer": f["layer"], "components": root_comps,
+    return {"root": {"name": f["name"], "tag": side, "layer": "FighterCore", "components": root_comps,
                      "children": children}}
 
 
@@ -322,11 +325,11 @@ FIGHTERS = [
      "tuning": {"moveSpeed": 8.0, "power": 300.0, "timeLockControl": 0.6, "gravity": 1.5, "health": 10}},
     {"name": "Brawler", "file": "EnemyBrawler", "side": "Enemy", "layer": "Enemy1", "centreY": -2.7,
      "colorNormal": "#7A1F1F", "accent": "#F2C14E", "colorHit": "#FFFFFF", "coloHitA": "#FF8A80",
-     "timedelay": 0.3, "ratioAttack": 65, "linearDamping": 0.15,
+     "timedelay": 0.3, "ratioAttack": 55, "linearDamping": 0.15,
      "geometry": dict(STANDARD, head=0.64, chest=1.25, belly=1.3, torso=0.5, limb=0.29, upperArm=1.3,
                       upperLeg=1.9),
      "masses": masses(1.1), "kinds": kinds("Attack"), "zones": {CHEST: 1.8, HEAD: 1.0},
-     "tuning": {"moveSpeed": 6.5, "power": 300.0, "timeLockControl": 0.6, "gravity": 1.5, "health": 7,
+     "tuning": {"moveSpeed": 6.5, "power": 260.0, "timeLockControl": 0.6, "gravity": 1.5, "health": 7,
                 "rangeAttack": 3.2}},
     {"name": "Runt", "file": "EnemyRunt", "side": "Enemy", "layer": "Enemy2", "centreY": -2.3,
      "colorNormal": "#1F5C3A", "accent": "#9BE15D", "colorHit": "#FFFFFF", "coloHitA": "#FF8A80",
@@ -338,12 +341,12 @@ FIGHTERS = [
                 "rangeAttack": 2.6}},
     {"name": "Brute", "file": "EnemyBrute", "side": "Enemy", "layer": "Enemy3", "centreY": -3.2,
      "colorNormal": "#3F2A63", "accent": "#FF8A3D", "colorHit": "#FFFFFF", "coloHitA": "#FF8A80",
-     "timedelay": 0.35, "ratioAttack": 85, "linearDamping": 0.2,
+     "timedelay": 0.35, "ratioAttack": 70, "linearDamping": 0.2,
      "geometry": dict(STANDARD, head=0.72, neck=0.5, chest=1.45, belly=1.4, torso=0.6, limb=0.34,
                       shoulderX=0.16, upperArm=1.45, foreArm=1.35, hipX=0.26, upperLeg=2.15, spread=12),
      # The brute only kicks: its hands are hit parts, and hits on them read "HAND".
      "masses": masses(1.45), "kinds": kinds("Attack"), "zones": {CHEST: 2.0, HEAD: 1.1},
-     "tuning": {"moveSpeed": 5.0, "power": 420.0, "timeLockControl": 0.8, "gravity": 1.8, "health": 12,
+     "tuning": {"moveSpeed": 5.0, "power": 340.0, "timeLockControl": 0.8, "gravity": 1.8, "health": 10,
                 "rangeAttack": 3.8}},
 ]
 

@@ -28,6 +28,7 @@ void PickUpWeapon::onFirstFrame() {
   }
   movement = object().getComponentInParent<MovementScript>();
   health = object().getComponentInParent<HealthScript>();
+  hadHealth_ = static_cast<bool>(health);
   swapColor = object().getComponent<SwapColorOnHit>();
   createGripFix();
 }
@@ -46,7 +47,7 @@ void PickUpWeapon::onContactBegin(const sb::Contact& c) { tryPickUp(c); }
 void PickUpWeapon::onContactStay(const sb::Contact& c) { tryPickUp(c); }
 
 void PickUpWeapon::tryPickUp(const sb::Contact& c) {
-  if ((health && health->deathed) || picked) return;
+  if (holderGone() || picked) return;
   if (!c.otherObject || !c.otherObject->compareTag("Weapon_Stick")) return;
   StickWeaponScript* weapon = c.otherObject->getComponent<StickWeaponScript>();
   if (!weapon || weapon->used) return;
@@ -57,6 +58,12 @@ void PickUpWeapon::tryPickUp(const sb::Contact& c) {
   weapon->SetupStick(rg2d.get(), grip, layerName, ofPlayer, movement.get(), Instance.get(), swapColor.get(), isLeft);
   picked = true;
   check_();
+}
+
+bool PickUpWeapon::holderGone() const {
+  // A hand left over from a removed fighter must not pick up: the weapon would go down with the hand.
+  if (!health) return hadHealth_;
+  return health->deathed;
 }
 
 void PickUpWeapon::check_() {

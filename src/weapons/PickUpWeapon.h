@@ -50,5 +50,8 @@ class PickUpWeapon : public sb::Behavior {
   sb::Routine delay_resetPickUp();
 
   void tryPickUp(const sb::Contact& c);
+  bool holderGone() const;  // dead, or its fighter is no more
   void createGripFix();
+
+  bool hadHealth_ = false;
 };

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{SDL_SCANCODE_A, "Horizontal", -1}, KeyCase{SDL_SCANCODE_D, "Horizontal", 1},
                       KeyCase{SDL_SCANCODE_UP, "Vertical2", 1}, KeyCase{SDL_SCANCODE_DOWN, "Vertical2", -1},
                       KeyCase{SDL_SCANCODE_LEFT, "Horizontal2", -1},
-                      KeyCase{SDL_SCANCODE_RIGHT, "Horizontal2", 1}));
+                      KeyCase{SDL_SCANCODE_RIGHT, "Horizontal2", 1}, KeyCase{SDL_SCANCODE_R, "Revive", 1}));
 
 TEST(InputKeys, OppositeKeysCancelAndSdlEventsTakeTheSamePath) {
   sbtest::UiWorld w;

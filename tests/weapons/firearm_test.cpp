@@ -1,5 +1,6 @@
 // Self-firing guns, the bullet pool and the bullets' flight.
 #include <cmath>
+#include <string>
 
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -83,7 +84,10 @@ TEST_P(FirstBullet, ComesTimeShootPlusPointNineOfGameTimeAfterThePickUp) {
   EXPECT_EQ(activeBullets(p), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(NormalAndSlowMotion, FirstBullet, ::testing::Values(1.0f, 0.5f));
+INSTANTIATE_TEST_SUITE_P(NormalAndSlowMotion, FirstBullet, ::testing::Values(1.0f, 0.5f),
+                         [](const ::testing::TestParamInfo<float>& info) {
+                           return info.param == 1.0f ? std::string("AtNormalSpeed") : std::string("AtHalfSpeed");
+                         });
 
 TEST_F(Firearms, TimerFreezesWhileDroppedAndGoesOnAfterTheNextPickUp) {
   BulletPoolingManager& p = pool(4);
@@ -179,6 +183,23 @@ TEST_F(Firearms, ExhaustedPoolDropsTheShotAndReusesTheFirstBulletThatCameBack) {
   EXPECT_TRUE(p.go[1]->activeSelf());
   EXPECT_TRUE(p.bulletPistol[1]->shooted);
   EXPECT_NEAR(p.go[1]->position().x, 20, 1e-4);
+}
+
+TEST_F(Firearms, BulletStopsAtAnArenaWallToo) {
+  BulletPoolingManager& p = pool(1);
+  // Walls are platforms on the layer that held weapons pass through.
+  sb::SceneObject& wall = rt().createObject("Wall");
+  wall.setTag("platform");
+  wall.setLayer(rt().project().layerIndex("LIMIT"));
+  wall.setPosition({8, 0, 0});
+  wall.addComponent<sb::Body>().setBodyType(sb::BodyType::Static);
+  auto& box = wall.addComponent<sb::BoxCollider>();
+  box.size = {1, 10};
+  box.rebuild();
+  p._ChooseBullet({0, 0, 0}, {1, 0, 0});
+  for (int i = 0; i < 120 && p.go[0]->activeSelf(); ++i) frames(1);
+  EXPECT_FALSE(p.go[0]->activeSelf());
+  EXPECT_LT(p.go[0]->position().x, 8.0f);
 }
 
 TEST_F(Firearms, BulletFiredDownPointsAtMinusNinetyAndFliesDown) {

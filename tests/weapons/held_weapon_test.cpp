@@ -1,5 +1,6 @@
 // Mounting a weapon in a hand, tearing it out, and the layer pairs a held weapon switches off.
 #include <cmath>
+#include <string>
 
 #include "fighter/MovementScript.h"
 #include "platform/physics/body.h"
@@ -61,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(
                       MountCase{"weapons/Sword", true, -90, {1, 1, 1}}, MountCase{"weapons/Sword", false, -90, {1, 1, 1}},
                       MountCase{"weapons/Stick", false, -90, {1, 1, 1}}, MountCase{"weapons/Axe", true, -90, {1, 1, 1}},
                       MountCase{"weapons/Nunchaku", false, -90, {1, 1, 1}},
-                      MountCase{"weapons/Pistol", true, -90, {1, 1, 1}}, MountCase{"weapons/MAC10", false, -90, {1, 1, 1}}));
+                      MountCase{"weapons/Pistol", true, -90, {1, 1, 1}}, MountCase{"weapons/MAC10", false, -90, {1, 1, 1}}),
+    [](const ::testing::TestParamInfo<MountCase>& info) {
+      const std::string path = info.param.weapon;
+      return path.substr(path.find('/') + 1) + (info.param.left ? "InTheLeftHand" : "InTheRightHand");
+    });
 
 using HeldWeapon = WeaponWorld;
 

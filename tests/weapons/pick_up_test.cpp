@@ -1,4 +1,6 @@
 // A hand picks a weapon up on touch, shows its grip fix, and stays busy for 2 s after a release.
+#include "fighter/BadLogic.h"
+#include "fighter/HealthScript.h"
 #include "platform/physics/body.h"
 #include "weapon_world.h"
 #include "weapons/PickUpWeapon.h"
@@ -109,4 +111,33 @@ TEST_F(PickUp, ARealContactAttachesTheWeapon) {
   EXPECT_TRUE(w.used);
   EXPECT_TRUE(hand.picked);
   EXPECT_EQ(w.object().parent(), &hand.object());
+}
+
+TEST_F(PickUp, ADeadFighterOrALeftOverHandPicksNothingUp) {
+  sb::SceneObject& player = rt().instantiate("fighters/Player");
+  frames(2);
+  auto* health = player.getComponent<HealthScript>();
+  ASSERT_NE(health, nullptr);
+  PickUpWeapon* right = player.findChild("2Quad_Hand_Right(1)")->getComponent<PickUpWeapon>();
+  ASSERT_EQ(right->health.get(), health);
+
+  // The fighter is gone while a hand is left behind: that hand must not take a weapon down with it.
+  rt().destroyNow(*health);
+  StickWeaponScript& w = weapon("weapons/Sword", {20, 6});
+  touch(*right, w.object());
+  EXPECT_FALSE(right->picked);
+  EXPECT_FALSE(w.used);
+
+  sb::SceneObject& enemy = rt().instantiate("fighters/EnemyRunt");
+  enemy.setPosition({-20, -4, 0});
+  frames(2);
+  auto* enemyHealth = enemy.getComponent<HealthScript>();
+  enemyHealth->changeHealth(enemyHealth->health + 5);
+  frames(1);
+  ASSERT_TRUE(enemyHealth->deathed);
+  PickUpWeapon* enemyHand = enemy.findChild("2Quad_Hand_Left (1)")->getComponent<PickUpWeapon>();
+  touch(*enemyHand, w.object());
+  EXPECT_FALSE(enemyHand->picked);
+  EXPECT_FALSE(w.used);
+  BadLogic::lose = false;  // the player's death lost the match
 }

@@ -1,14 +1,16 @@
-// A headless fight in the weapon arena on a fixed seed: weapons are picked up, strike and fall at death;
-// guns fire and their bullets hit.
+// Headless fights in the weapon arena on fixed seeds: weapons are picked up, strike and fall at death; guns fire
+// and their bullets hit. One fight is chaos, so the record is summed over a few seeds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <vector>
 
 #include "app/services.h"
+#include "fighter/BadLogic.h"
 #include "fighter/HealthScript.h"
 #include "platform/runtime/log.h"
 #include "support/test_world.h"
@@ -36,12 +38,41 @@ std::vector<sb::Ref<StickWeaponScript>> heldBy(const HealthScript& h) {
   return out;
 }
 
-class WeaponArenaFight : public ::testing::Test {
- protected:
-  void SetUp() override {
+// One fight: 40 s of play, then whoever still holds a weapon dies.
+class ArenaFight {
+ public:
+  explicit ArenaFight(std::uint64_t seed) {
     sb::log::setQuiet(true);
-    world.rt().random().seed(20240607);
+    // A match starts with clear flags (an earlier fight may have lost its match).
+    BadLogic::win = BadLogic::lose = BadLogic::pause = BadLogic::boosterStengh = false;
+    world.rt().random().seed(seed);
     world.rt().loadSceneNow("WeaponArena");
+    takeOutCombatFeel();
+  }
+
+  void run(FightRecord& r) {
+    for (int i = 0; i < 60 * 40; ++i) {
+      world.frames(1);
+      watch(r);
+    }
+    for (HealthScript* h : world.rt().findObjectsOfType<HealthScript>())
+      if (!h->deathed && !heldBy(*h).empty()) h->changeHealth(h->health + 10);
+    for (int i = 0; i < 40; ++i) {
+      world.frames(1);
+      watch(r);
+    }
+    EXPECT_TRUE(dropChecks.empty());
+  }
+
+ private:
+
+  // The combat feel freezes the start and slows time on hits; this fight measures the weapons alone.
+  void takeOutCombatFeel() {
+    sb::Runtime& rt = world.rt();
+    for (const char* root : {"CombatFeel", "Sounds"})
+      if (sb::SceneObject* o = rt.findByName(root)) rt.destroyNow(*o);
+    if (sb::SceneObject* cam = rt.findByName("Main Camera"))
+      if (sb::Behavior* c = cam->componentByTypeName("CameraScript")) rt.destroyNow(*c);
   }
 
   // Weapons held by a fighter that has just died must be free a few frames later.
@@ -103,24 +134,15 @@ class WeaponArenaFight : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(WeaponArenaFight, WeaponsArePickedUpStrikeFireAndFallAtDeath) {
+TEST(WeaponArenaFight, WeaponsArePickedUpStrikeFireAndFallAtDeath) {
   FightRecord r;
-  for (int i = 0; i < 60 * 40; ++i) {
-    world.frames(1);
-    watch(r);
+  for (std::uint64_t seed : {20240607u, 1u, 2u, 3u}) {
+    ArenaFight fight(seed);
+    fight.run(r);
   }
-  EXPECT_GE(r.pickedUp.size(), 4u) << "the armed fighters take their weapons";
+  EXPECT_GE(r.pickedUp.size(), 5u) << "the armed fighters take their weapons";
   EXPECT_GE(r.struck.size(), 1u) << "a held weapon strikes a body part";
-  EXPECT_GE(r.bulletsFired, 3);
+  EXPECT_GE(r.bulletsFired, 10);
   EXPECT_GE(r.bulletsHit, 1);
-
-  // Whoever still holds a weapon dies now; its hands let go as well.
-  for (HealthScript* h : world.rt().findObjectsOfType<HealthScript>())
-    if (!h->deathed && !heldBy(*h).empty()) h->changeHealth(h->health + 10);
-  for (int i = 0; i < 40; ++i) {
-    world.frames(1);
-    watch(r);
-  }
-  EXPECT_TRUE(dropChecks.empty());
-  EXPECT_GE(r.droppedAtDeath, 1);
+  EXPECT_GE(r.droppedAtDeath, 4) << "weapons fall from dying fighters";
 }

@@ -35,6 +35,9 @@ void KeyboardAxes::setKey(SDL_Scancode key, bool down) {
     case SDL_SCANCODE_RIGHT:
       right_ = down;
       break;
+    case SDL_SCANCODE_R:
+      revive_ = down;
+      break;
     default:
       return;
   }
@@ -44,6 +47,7 @@ void KeyboardAxes::setKey(SDL_Scancode key, bool down) {
 void KeyboardAxes::releaseAll() {
   w_ = a_ = s_ = d_ = false;
   up_ = left_ = down_ = right_ = false;
+  revive_ = false;
   write();
 }
 
@@ -52,6 +56,7 @@ void KeyboardAxes::write() const {
   input::setSourceAxis(this, "Vertical", pair(w_, s_));
   input::setSourceAxis(this, "Horizontal2", pair(right_, left_));
   input::setSourceAxis(this, "Vertical2", pair(up_, down_));
+  input::setSourceAxis(this, "Revive", revive_ ? 1.0f : 0.0f);
 }
 
 }  // namespace sb

@@ -1,5 +1,5 @@
 #pragma once
-// WASD drives the first joystick's axes, the arrow keys the second's.
+// WASD drives the first joystick's axes, the arrow keys the second's; R is the "Revive" button of the test arenas.
 #include <SDL_scancode.h>
 
 namespace sb {
@@ -11,7 +11,7 @@ class KeyboardAxes {
   KeyboardAxes& operator=(const KeyboardAxes&) = delete;
   ~KeyboardAxes();
 
-  // Keys other than WASD and the arrows are ignored.
+  // Keys other than WASD, the arrows and R are ignored.
   void setKey(SDL_Scancode key, bool down);
   // Focus lost: a key released elsewhere must not stick.
   void releaseAll();
@@ -21,6 +21,7 @@ class KeyboardAxes {
 
   bool w_ = false, a_ = false, s_ = false, d_ = false;
   bool up_ = false, left_ = false, down_ = false, right_ = false;
+  bool revive_ = false;
 };
 
 }  // namespace sb
