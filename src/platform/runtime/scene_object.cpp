@@ -201,10 +201,16 @@ void SceneObject::setWorldPoseQuiet(Vec2 pos, float rotDeg) {
     localRot_ = rotDeg;
     return;
   }
-  const Affine inv = parent_->worldMatrix().inverse();
+  const Affine pm = parent_->worldMatrix();
+  const Affine inv = pm.inverse();
   const Vec2 local = inv.apply(pos);
   localPos_.x = local.x;
   localPos_.y = local.y;
+  // The common case, a parent that only turns and scales evenly: angles just subtract.
+  if (localScale_.x > 0 && std::fabs(pm.a - pm.d) < 1e-6f && std::fabs(pm.b + pm.c) < 1e-6f) {
+    localRot_ = std::remainder(rotDeg - std::atan2(pm.b, pm.a) * kRadToDeg, 360.0f);
+    return;
+  }
   // The local x axis is the world direction seen from the parent (handles mirrored parents too).
   const float r = rotDeg * kDegToRad;
   Vec2 axis = inv.applyVector({std::cos(r), std::sin(r)});

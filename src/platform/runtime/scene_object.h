@@ -78,6 +78,7 @@ class SceneObject {
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->setHookMask(hookMaskOf<T>());
     T& ref = *c;
     attach(std::move(c), typeNameOf<T>());
     return ref;
