@@ -95,3 +95,27 @@ TEST_F(RuntimeHooks, FindersSeeActiveObjectsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ChildCounter : sb::Behavior {
+  std::size_t activeChildrenSeen = 0;
+  void onEnable() override {
+    activeChildrenSeen = 0;
+    for (auto* c : object().children()) activeChildrenSeen += c->activeInHierarchy() ? 1 : 0;
+  }
+};
+
+TEST(RuntimeActivation, ComponentSwitchedOnWithItsObjectSeesItsChildrenActive) {
+  sbtest::TestWorld w{sbtest::fixtureAssets("runtime")};
+  auto& parent = w.rt().createObject("parent");
+  w.rt().createObject("a", &parent);
+  w.rt().createObject("b", &parent);
+  auto& counter = parent.addComponent<ChildCounter>();
+  EXPECT_EQ(counter.activeChildrenSeen, 2u);
+  parent.setActive(false);
+  parent.setActive(true);
+  EXPECT_EQ(counter.activeChildrenSeen, 2u);
+}
+
+}  // namespace

@@ -68,7 +68,9 @@ void Body::onDisable() {
 void Body::onDestroy() { unrealize(); }
 
 void Body::onPoseSet() {
-  if (body_) teleportToObject();
+  if (!body_) return;
+  teleportToObject();
+  world_->poseSet(*this);
 }
 
 void Body::realize() {
@@ -157,10 +159,12 @@ void Body::teleportToObject() {
   const Affine m = object().worldMatrix();
   body_->SetTransform({m.tx, m.ty}, m.rotationDegrees() * kDegToRad);
   body_->SetAwake(true);
+  world_->objectPlaced(*this);
 }
 
 void Body::moveObjectToBody() {
   object().setWorldPoseQuiet(toVec(body_->GetPosition()), body_->GetAngle() * kRadToDeg);
+  world_->objectPlaced(*this);
   restoreChildBodies(object());
 }
 

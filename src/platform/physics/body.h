@@ -4,7 +4,8 @@
 // object's pose by code teleports the body.
 //
 // A body is created when its component is (disabled components make disabled bodies). Fields set by code after
-// addComponent are taken over before the next step; setters act at once.
+// addComponent are taken over before the next step; after that, changes go through the setters, which act at
+// once.
 #include <cstdint>
 
 #include "platform/core/math.h"

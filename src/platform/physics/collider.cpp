@@ -117,6 +117,7 @@ void Collider::detach() {
   if (!fixture_) return;
   fixture_->GetBody()->DestroyFixture(fixture_);  // ends its contacts
   fixture_ = nullptr;
+  if (auto* w = host ? host->world_ : PhysicsWorld::of(object().runtime())) w->colliderDropped();
   if (host && !host->dying_) host->applyMass();
 }
 

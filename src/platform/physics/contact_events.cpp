@@ -58,29 +58,36 @@ void ContactEvents::dispatch() {
 }
 
 void ContactEvents::deliverSide(const Event& e, const Ref<Collider>& own, const Ref<Collider>& other) {
-  Collider* c = own.get();
+  const Collider* c = own.get();
   if (!c || !other) return;
-  SceneObject& first = c->object();
-  Body* body = c->attachedBody();
-  const Ref<SceneObject> second = body && &body->object() != &first ? &body->object() : nullptr;
-  deliverTo(first, e, own, other);
-  if (SceneObject* s = second.get()) deliverTo(*s, e, own, other);
+  const Body* body = c->attachedBody();
+  deliverTo(false, e, own, other);
+  if (body && &body->object() != &c->object()) deliverTo(true, e, own, other);
 }
 
-void ContactEvents::deliverTo(SceneObject& target, const Event& e, const Ref<Collider>& own,
-                              const Ref<Collider>& other) {
-  const Ref<SceneObject> alive(&target);
+void ContactEvents::deliverTo(bool atBody, const Event& e, const Ref<Collider>& own, const Ref<Collider>& other) {
+  // A callback may disable, deactivate or destroy anything. Whatever ends a collider's part goes through its
+  // detach (a destroyed or deactivated object takes its colliders with it), so the colliders, the receiving
+  // object and what the callbacks are told are looked at again only after a drop.
+  std::uint64_t checkedAt = drops_ - 1;
+  SceneObject* target = nullptr;
+  Contact contact;
   for (std::size_t i = 0;; ++i) {
-    // Anything may have changed in the previous callback.
-    if (!alive || !target.activeInHierarchy()) return;
-    Collider* mine = own.get();
-    Collider* theirs = other.get();
-    if (!mine || !theirs || !mine->isActiveAndEnabled() || !theirs->isActiveAndEnabled()) return;
-    const auto& components = target.components();
+    if (checkedAt != drops_) {
+      checkedAt = drops_;
+      Collider* mine = own.get();
+      Collider* theirs = other.get();
+      if (!mine || !theirs || !mine->isActiveAndEnabled() || !theirs->isActiveAndEnabled()) return;
+      const Body* body = mine->attachedBody();
+      if (atBody && !body) return;
+      target = atBody ? &body->object() : &mine->object();
+      if (!target->activeInHierarchy()) return;
+      contact = {mine, theirs, &theirs->object(), theirs->attachedBody(), e.pointCount, e.point};
+    }
+    const auto& components = target->components();
     if (i >= components.size()) return;
     Behavior& receiver = *components[i];
     if (!receiver.isActiveAndEnabled()) continue;
-    const Contact contact{mine, theirs, &theirs->object(), theirs->attachedBody(), e.pointCount, e.point};
     switch (e.kind) {
       case Kind::ContactBegin: receiver.onContactBegin(contact); break;
       case Kind::ContactStay: receiver.onContactStay(contact); break;

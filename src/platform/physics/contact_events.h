@@ -1,5 +1,6 @@
 #pragma once
 // Contact and trigger events of one step: noted while Box2D steps (the world is locked then), delivered after.
+#include <cstdint>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -20,6 +21,9 @@ class ContactEvents final : public b2ContactListener {
   // After the step: a begin (or enter) for every touch that started in it, a stay for every older one.
   void collect(b2World& world);
   void dispatch();
+  // A collider stopped taking part (disabled, deactivated, destroyed, moved to another body): deliveries under
+  // way look at their colliders again.
+  void colliderDropped() { ++drops_; }
 
  private:
   enum class Kind { ContactBegin, ContactStay, TriggerEnter, TriggerStay };
@@ -31,10 +35,12 @@ class ContactEvents final : public b2ContactListener {
   };
   static Vec2 overlapMiddle(b2Contact& c);
   void deliverSide(const Event& e, const Ref<Collider>& own, const Ref<Collider>& other);
-  void deliverTo(SceneObject& target, const Event& e, const Ref<Collider>& own, const Ref<Collider>& other);
+  // atBody: the receiver is the object of the collider's body rather than the collider's own object.
+  void deliverTo(bool atBody, const Event& e, const Ref<Collider>& own, const Ref<Collider>& other);
 
   std::vector<b2Contact*> begun_;
   std::vector<Event> events_;
+  std::uint64_t drops_ = 0;
 };
 
 }  // namespace sb

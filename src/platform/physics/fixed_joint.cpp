@@ -50,6 +50,7 @@ bool FixedJoint::build() {
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   joint_ = w->native().CreateJoint(&def);
   applySoftness();
+  watchBreaking();
   return true;
 }
 
@@ -57,6 +58,11 @@ void FixedJoint::drop() {
   if (!joint_) return;
   joint_->GetBodyA()->GetWorld()->DestroyJoint(joint_);
   joint_ = nullptr;
+  watchBreaking();
+}
+
+void FixedJoint::watchBreaking() {
+  if (auto* w = PhysicsWorld::of(object().runtime())) w->breakable(*this, joint_ && breakForce >= 0);
 }
 
 void FixedJoint::applySoftness() {
@@ -77,7 +83,10 @@ void FixedJoint::setDampingRatio(float r) {
   if (joint_) applySoftness();
 }
 
-void FixedJoint::setBreakForce(float f) { breakForce = f; }
+void FixedJoint::setBreakForce(float f) {
+  breakForce = f;
+  watchBreaking();
+}
 
 void FixedJoint::setConnectedBody(Body* b) {
   connectedBody.reset(b);

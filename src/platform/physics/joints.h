@@ -4,7 +4,8 @@
 // A joint is built before the next step after it is enabled (so fields set by code after addComponent count,
 // and bodies created later in the same frame can be joined). The connected anchor, when configured
 // automatically, and the rest angle come from the poses at the first build; disabling drops the joint and
-// enabling builds it again with the same anchors, so it pulls its bodies back together. A joint whose connected
+// enabling builds it again with the same anchors, so it pulls its bodies back together. Fields are read when the
+// joint is built; on a built joint use the setters. A joint whose connected
 // body has been destroyed is not rebuilt (it does not fall back to the world). Anchors are in the bodies' local
 // frames; with no connected body the connected anchor is a world point.
 #include "platform/core/math.h"
@@ -51,7 +52,9 @@ class FixedJoint : public Behavior {
   bool build();  // false: a body is missing for now, try again later
   void drop();
   void applySoftness();
+  void watchBreaking();
   b2Joint* joint_ = nullptr;
+  int breakSlot_ = -1;  // in the world's list of joints that can break
   bool configured_ = false;
   float referenceAngle_ = 0;
 };

@@ -35,6 +35,7 @@ PhysicsWorld::PhysicsWorld(Runtime& rt)
 
 PhysicsWorld::~PhysicsWorld() {
   // Components may outlive the world (a runtime that drops its services first): leave them nothing to touch.
+  for (FixedJoint* f : impl_->breakable) f->breakSlot_ = -1;
   for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) {
     if (j->GetType() == e_weldJoint) {
       if (auto* f = ownerOf<FixedJoint>(j)) f->joint_ = nullptr;
@@ -132,17 +133,20 @@ void PhysicsWorld::physicsStep(float dt) {
   impl_->lastStep = dt;
   impl_->events.collect(*world_);
   impl_->poses.write();
-  impl_->breakJoints(*world_, dt, rt_);
+  impl_->breakJoints(dt, rt_);
   impl_->events.dispatch();
 }
 
 void PhysicsWorld::Impl::beforeStep() {
-  for (auto& r : freshBodies)
+  // Taking fields over can rebuild a collider, which queues it again: walk a copy of each list.
+  std::swap(freshBodies, takingBodies);
+  for (auto& r : takingBodies)
     if (Body* b = r.get()) b->takeOverFields();
-  freshBodies.clear();
-  for (auto& r : freshColliders)
+  takingBodies.clear();
+  std::swap(freshColliders, takingColliders);
+  for (auto& r : takingColliders)
     if (Collider* c = r.get()) c->takeOverFields();
-  freshColliders.clear();
+  takingColliders.clear();
   buildWaitingJoints();
   for (auto& r : rotations)
     if (Body* b = r.get()) b->applyPendingRotation();
@@ -159,13 +163,11 @@ void PhysicsWorld::Impl::buildWaitingJoints() {
   std::erase_if(waitingHinges, [](const Ref<HingeJoint>& j) { return !j->isActiveAndEnabled() || j->build(); });
 }
 
-void PhysicsWorld::Impl::breakJoints(b2World& world, float dt, Runtime& rt) {
+void PhysicsWorld::Impl::breakJoints(float dt, Runtime& rt) {
   const float perStep = 1.0f / dt;
-  for (b2Joint* j = world.GetJointList(); j; j = j->GetNext()) {
-    if (j->GetType() != e_weldJoint) continue;
-    FixedJoint* f = ownerOf<FixedJoint>(j);
-    if (f && f->breakForce >= 0 && j->GetReactionForce(perStep).Length() > f->breakForce) broken.emplace_back(f);
-  }
+  for (FixedJoint* f : breakable)
+    if (f->joint_ && f->breakForce >= 0 && f->joint_->GetReactionForce(perStep).Length() > f->breakForce)
+      broken.emplace_back(f);
   for (auto& r : broken)
     if (FixedJoint* f = r.get()) rt.destroyNow(*f);
   broken.clear();
@@ -175,6 +177,7 @@ void PhysicsWorld::Impl::SayGoodbye(b2Joint* joint) {
   if (joint->GetType() == e_weldJoint) {
     if (auto* f = ownerOf<FixedJoint>(joint)) {
       f->joint_ = nullptr;
+      setBreakable(*f, false);
       waitingFixed.emplace_back(f);
     }
   } else if (auto* h = ownerOf<HingeJoint>(joint)) {
@@ -221,6 +224,8 @@ void PhysicsWorld::sceneChanged() {
 b2Body* PhysicsWorld::groundBody() { return impl_->ground; }
 void PhysicsWorld::bodyCreated(Body& b) { impl_->poses.add(b); }
 void PhysicsWorld::bodyDestroyed(Body& b) { impl_->poses.remove(b); }
+void PhysicsWorld::poseSet(Body& b) { impl_->poses.poseSet(b); }
+void PhysicsWorld::objectPlaced(Body& b) { impl_->poses.forget(b); }
 void PhysicsWorld::takeOverSoon(Body& b) { impl_->freshBodies.emplace_back(&b); }
 void PhysicsWorld::takeOverSoon(Collider& c) { impl_->freshColliders.emplace_back(&c); }
 void PhysicsWorld::rotateSoon(Body& b) { impl_->rotations.emplace_back(&b); }
@@ -234,6 +239,22 @@ void PhysicsWorld::buildSoon(HingeJoint& j) {
   impl_->jointsQueued = true;
 }
 
+void PhysicsWorld::breakable(FixedJoint& j, bool on) { impl_->setBreakable(j, on); }
+
+void PhysicsWorld::Impl::setBreakable(FixedJoint& j, bool on) {
+  auto& list = breakable;
+  if (on && j.breakSlot_ < 0) {
+    j.breakSlot_ = static_cast<int>(list.size());
+    list.push_back(&j);
+  } else if (!on && j.breakSlot_ >= 0) {
+    list[static_cast<std::size_t>(j.breakSlot_)] = list.back();
+    list[static_cast<std::size_t>(j.breakSlot_)]->breakSlot_ = j.breakSlot_;
+    list.pop_back();
+    j.breakSlot_ = -1;
+  }
+}
+
 void PhysicsWorld::colliderDestroyed(Collider& c) { impl_->filter.forget(c); }
+void PhysicsWorld::colliderDropped() { impl_->events.colliderDropped(); }
 
 }  // namespace sb

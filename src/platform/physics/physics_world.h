@@ -66,12 +66,16 @@ class PhysicsWorld : public Service {
   friend class HingeJoint;
   void bodyCreated(Body& b);
   void bodyDestroyed(Body& b);
+  void poseSet(Body& b);
+  void objectPlaced(Body& b);
   void takeOverSoon(Body& b);
   void takeOverSoon(Collider& c);
   void buildSoon(FixedJoint& j);
   void buildSoon(HingeJoint& j);
+  void breakable(FixedJoint& j, bool on);
   void rotateSoon(Body& b);
   void colliderDestroyed(Collider& c);
+  void colliderDropped();
   void refilter(b2Fixture& f);
 
   class Impl;

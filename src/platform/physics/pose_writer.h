@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+class b2Body;
+
 namespace sb {
 
 class Body;
@@ -13,6 +15,11 @@ class PoseWriter {
  public:
   void add(Body& b);
   void remove(Body& b);
+  // A body's pose was set by code, which is also how a reparenting shows: see whether its ancestors changed.
+  void poseSet(const Body& b);
+  // The body's object was placed other than by the write-back: write it at the next chance even if its body
+  // has not moved.
+  void forget(const Body& b);
   // Before the step: which bodies may move in it (a body that falls asleep still moved on its last step).
   void noteAwake();
   void write();
@@ -26,14 +33,16 @@ class PoseWriter {
  private:
   struct Entry {
     Body* body;
+    b2Body* native;       // the body's, kept here so the per-step walk stays in this array
+    SceneObject* object;
     std::uint64_t chain;  // the ancestors seen when the order was made
     int depth;
     int parent;  // entry of the nearest body above, -1 for none
     std::uint64_t writtenAt;
     bool awakeBefore;
+    float x, y, angle;  // the pose written last; a body at rest keeps it to the bit
   };
   static std::uint64_t chainOf(const SceneObject& o, int& depth);
-  bool treeChanged();
   void reorder();
 
   std::vector<Entry> entries_;  // by depth once ordered

@@ -22,20 +22,22 @@ class PhysicsWorld::Impl final : public b2DestructionListener {
   void SayGoodbye(b2Fixture* fixture) override;
 
   void beforeStep();
-  void breakJoints(b2World& world, float dt, Runtime& rt);
+  void breakJoints(float dt, Runtime& rt);
+  void setBreakable(FixedJoint& j, bool on);
 
   b2Body* ground = nullptr;
   LayerFilter filter;
   ContactEvents events;
   PoseWriter poses;
 
-  std::vector<Ref<Body>> freshBodies;
-  std::vector<Ref<Collider>> freshColliders;
+  std::vector<Ref<Body>> freshBodies, takingBodies;
+  std::vector<Ref<Collider>> freshColliders, takingColliders;
   std::vector<Ref<FixedJoint>> waitingFixed;
   std::vector<Ref<HingeJoint>> waitingHinges;
   bool jointsQueued = false;                       // a joint was queued since the last try
   std::uint64_t jointsTriedAt = ~std::uint64_t{0};  // body generation at the last try
   std::vector<Ref<Body>> rotations;
+  std::vector<FixedJoint*> breakable;  // built fixed joints that can break
   std::vector<Ref<FixedJoint>> broken;
 
   int velocityIterations = 8;

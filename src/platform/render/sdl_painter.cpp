@@ -31,8 +31,7 @@ std::vector<SDL_FPoint> rectCorners(Vec2 c, Vec2 size, float rotDeg) {
 
 int circleSegments(float radius) { return std::clamp(static_cast<int>(radius * 0.75f) + 12, 12, 72); }
 
-std::vector<SDL_FPoint> circlePoints(Vec2 c, float radius) {
-  const int n = circleSegments(radius);
+std::vector<SDL_FPoint> circlePoints(Vec2 c, float radius, int n) {
   std::vector<SDL_FPoint> pts(n);
   for (int i = 0; i < n; ++i) {
     const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
@@ -40,6 +39,7 @@ std::vector<SDL_FPoint> circlePoints(Vec2 c, float radius) {
   }
   return pts;
 }
+std::vector<SDL_FPoint> circlePoints(Vec2 c, float radius) { return circlePoints(c, radius, circleSegments(radius)); }
 
 }  // namespace
 
@@ -109,8 +109,10 @@ void SdlPainter::fillCircle(Vec2 c, float radius, Color color) { fillConvex(circ
 
 void SdlPainter::strokeCircle(Vec2 c, float radius, Color color, float thickness) {
   const float t = std::max(thickness, 1.0f) * 0.5f;
-  const auto outer = circlePoints(c, radius + t);
-  const auto inner = circlePoints(c, std::max(radius - t, 0.0f));
+  // Both rims need the same number of points to pair them up.
+  const int n = circleSegments(radius + t);
+  const auto outer = circlePoints(c, radius + t, n);
+  const auto inner = circlePoints(c, std::max(radius - t, 0.0f), n);
   std::vector<SDL_FPoint> ring;
   for (std::size_t i = 0; i < outer.size(); ++i) ring.insert(ring.end(), {outer[i], inner[i]});
   fillStrip(ring, color);

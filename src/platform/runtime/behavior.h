@@ -1,7 +1,9 @@
 #pragma once
 // Behavior: the base of every component attached to a scene object.
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "platform/runtime/ref.h"
 #include "platform/runtime/routine.h"
@@ -11,6 +13,9 @@ namespace sb {
 class SceneObject;
 class Runtime;
 struct Contact;  // platform/physics/contact.h
+
+// Which per-frame hooks a class overrides, so the runtime calls only those.
+enum HookBits : std::uint8_t { kHookFrame = 1, kHookAfterFrame = 2, kHookStep = 4, kHookAll = 7 };
 
 class Behavior {
  public:
@@ -52,8 +57,14 @@ class Behavior {
   void invokeAfter(double delaySeconds, std::function<void()> fn);
   void invokeRepeating(double delaySeconds, double periodSeconds, std::function<void()> fn);
 
+  // Set by whoever creates the component (addComponent, the loader); unknown classes get every hook.
+  void setHookMask(std::uint8_t m) { hooks_ = m; }
+  std::uint8_t hookMask() const { return hooks_; }
+
   Lifetime& lifetime() { return lifetime_; }
   const Lifetime& lifetime() const { return lifetime_; }
+  // The same token under a name no component field can hide (Ref uses it).
+  const Lifetime& lifetimeToken() const { return lifetime_; }
 
  private:
   friend class SceneObject;
@@ -67,6 +78,17 @@ class Behavior {
   bool started_ = false;   // onFirstFrame ran
   bool enabledCalled_ = false;  // onEnable delivered without a matching onDisable
   bool destroyed_ = false;
+  std::uint8_t hooks_ = kHookAll;
 };
+
+template <class T>
+constexpr std::uint8_t hookMaskOf() {
+  using Plain = void (Behavior::*)();
+  std::uint8_t m = 0;
+  if constexpr (!std::is_same_v<decltype(&T::onFrame), Plain>) m |= kHookFrame;
+  if constexpr (!std::is_same_v<decltype(&T::onAfterFrame), Plain>) m |= kHookAfterFrame;
+  if constexpr (!std::is_same_v<decltype(&T::onStep), Plain>) m |= kHookStep;
+  return m;
+}
 
 }  // namespace sb

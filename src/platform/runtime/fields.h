@@ -173,7 +173,11 @@ template <class T>
 ComponentRegistration<T>::ComponentRegistration(const char* name) {
   ComponentType type;
   type.name = name;
-  type.make = [] { return std::make_unique<T>(); };
+  type.make = [] {
+    auto c = std::make_unique<T>();
+    c->setHookMask(hookMaskOf<T>());
+    return std::unique_ptr<Behavior>(std::move(c));
+  };
   FieldTable<T> table(type.fields);
   if constexpr (requires { T::describe(table); }) T::describe(table);
   ComponentRegistry::get().add(std::type_index(typeid(T)), std::move(type));

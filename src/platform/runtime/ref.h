@@ -29,7 +29,7 @@ class Ref {
 
   void reset(T* p = nullptr) {
     ptr_ = p;
-    life_ = p ? p->lifetime().watch() : std::weak_ptr<char>{};
+    life_ = p ? p->lifetimeToken().watch() : std::weak_ptr<char>{};
   }
   T* get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
   T* operator->() const { return get(); }

@@ -113,6 +113,9 @@ void Runtime::bringToLife(SceneObject& root) {
 
 void Runtime::registerComponent(SceneObject&, Behavior& c) {
   behaviors_.push_back(&c);
+  if (c.hooks_ & kHookFrame) frameHooks_.push_back(&c);
+  if (c.hooks_ & kHookAfterFrame) afterHooks_.push_back(&c);
+  if (c.hooks_ & kHookStep) stepHooks_.push_back(&c);
   pendingStart_.push_back(&c);
 }
 
@@ -243,7 +246,8 @@ void Runtime::eraseDead() {
   if (!needsCompaction_) return;
   needsCompaction_ = false;
   auto dead = [](Behavior* b) { return b->destroyed_; };
-  behaviors_.erase(std::remove_if(behaviors_.begin(), behaviors_.end(), dead), behaviors_.end());
+  for (auto* list : {&behaviors_, &frameHooks_, &afterHooks_, &stepHooks_})
+    list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
   pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), dead), pendingStart_.end());
   objectOrder_.erase(
       std::remove_if(objectOrder_.begin(), objectOrder_.end(), [](SceneObject* o) { return o->destroyed_; }),
@@ -388,10 +392,10 @@ const nlohmann::json& Runtime::templateData(const std::string& path) {
 
 void Runtime::addService(std::unique_ptr<Service> s) { services_.push_back(std::move(s)); }
 
-void Runtime::runHook(void (Behavior::*hook)()) {
-  const std::size_t n = behaviors_.size();
+void Runtime::runHook(const std::vector<Behavior*>& list, void (Behavior::*hook)()) {
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Behavior* b = behaviors_[i];
+    Behavior* b = list[i];
     if (b->started_ && b->enabledCalled_ && !b->destroyed_ && b->object_->activeInHierarchy_) (b->*hook)();
   }
 }
@@ -399,7 +403,7 @@ void Runtime::runHook(void (Behavior::*hook)()) {
 void Runtime::runPhysicsSteps() {
   for (double step = time_.takePhysicsSteps(); step > 0; step = time_.takePhysicsSteps()) {
     time_.setInStep(true);
-    runHook(&Behavior::onStep);
+    runHook(stepHooks_, &Behavior::onStep);
     for (auto& s : services_) s->physicsStep(static_cast<float>(step));
     ++physicsSteps_;
     time_.setInStep(false);
@@ -428,9 +432,9 @@ void Runtime::frame() {
   for (auto& s : services_) s->beginFrame();
   runPhysicsSteps();
   runFirstFrames();
-  runHook(&Behavior::onFrame);
+  runHook(frameHooks_, &Behavior::onFrame);
   routines_->resumeTimed(time_.realtimeSinceStartup(), time_.time(), time_.frameCount());
-  runHook(&Behavior::onAfterFrame);
+  runHook(afterHooks_, &Behavior::onAfterFrame);
   for (auto& s : services_) s->render();
   inEndPhase_ = true;
   routines_->resumeEndOfFrame(time_.frameCount());

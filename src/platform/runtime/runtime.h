@@ -120,7 +120,7 @@ class Runtime {
   void finishTree(SceneObject& root);  // marks a freshly built tree built and computes its active state
   void runPhysicsSteps();
   void runFirstFrames();
-  void runHook(void (Behavior::*hook)());
+  void runHook(const std::vector<Behavior*>& list, void (Behavior::*hook)());
   void flushDestroys();
   void destroyTree(SceneObject& o);
   void unloadScene();
@@ -136,7 +136,8 @@ class Runtime {
 
   std::map<int, std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> objectOrder_;  // creation order, for finding
-  std::vector<Behavior*> behaviors_;       // creation order, for hook dispatch (null once destroyed)
+  std::vector<Behavior*> behaviors_;       // creation order
+  std::vector<Behavior*> frameHooks_, afterHooks_, stepHooks_;  // the components that override each hook
   std::vector<SceneObject*> pendingDestroy_;
   std::vector<Behavior*> pendingComponentDestroy_;
   struct Delayed {

@@ -76,19 +76,25 @@ void SceneObject::setActive(bool on) {
 }
 
 void SceneObject::refreshActive(bool parentActive) {
+  // Flags first, for the whole subtree, so a component switched on with its object already sees its children
+  // active (as after a load); then the hooks, top down.
+  std::vector<SceneObject*> changed;
+  collectActiveChanges(parentActive, changed);
+  for (auto* o : changed) {
+    if (!o->built_ || o->destroyed_) continue;
+    if (o->activeInHierarchy_)
+      runtime_->onActivated(*o);
+    else
+      runtime_->onDeactivated(*o);
+  }
+}
+
+void SceneObject::collectActiveChanges(bool parentActive, std::vector<SceneObject*>& changed) {
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
-  if (built_) {
-    if (now)
-      runtime_->onActivated(*this);
-    else
-      runtime_->onDeactivated(*this);
-  }
-  // The list may change under hooks; walk a copy.
-  const auto kids = children_;
-  for (auto* ch : kids)
-    if (ch->parent_ == this) ch->refreshActive(activeInHierarchy_);
+  changed.push_back(this);
+  for (auto* ch : children_) ch->collectActiveChanges(now, changed);
 }
 
 SceneObject* SceneObject::root() {
@@ -195,10 +201,16 @@ void SceneObject::setWorldPoseQuiet(Vec2 pos, float rotDeg) {
     localRot_ = rotDeg;
     return;
   }
-  const Affine inv = parent_->worldMatrix().inverse();
+  const Affine pm = parent_->worldMatrix();
+  const Affine inv = pm.inverse();
   const Vec2 local = inv.apply(pos);
   localPos_.x = local.x;
   localPos_.y = local.y;
+  // The common case, a parent that only turns and scales evenly: angles just subtract.
+  if (localScale_.x > 0 && std::fabs(pm.a - pm.d) < 1e-6f && std::fabs(pm.b + pm.c) < 1e-6f) {
+    localRot_ = std::remainder(rotDeg - std::atan2(pm.b, pm.a) * kRadToDeg, 360.0f);
+    return;
+  }
   // The local x axis is the world direction seen from the parent (handles mirrored parents too).
   const float r = rotDeg * kDegToRad;
   Vec2 axis = inv.applyVector({std::cos(r), std::sin(r)});

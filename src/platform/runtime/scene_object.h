@@ -78,6 +78,7 @@ class SceneObject {
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->setHookMask(hookMaskOf<T>());
     T& ref = *c;
     attach(std::move(c), typeNameOf<T>());
     return ref;
@@ -127,6 +128,8 @@ class SceneObject {
   bool destroyed() const { return destroyed_; }
   Lifetime& lifetime() { return lifetime_; }
   const Lifetime& lifetime() const { return lifetime_; }
+  // The same token under a name no component field can hide (Ref uses it).
+  const Lifetime& lifetimeToken() const { return lifetime_; }
 
  private:
   friend class Runtime;
@@ -145,6 +148,7 @@ class SceneObject {
     for (auto* ch : children_) ch->collectInChildren<T>(out, includeInactive);
   }
   void refreshActive(bool parentActive);
+  void collectActiveChanges(bool parentActive, std::vector<SceneObject*>& changed);
   void notifyPoseSet();
 
   Runtime* runtime_;
