@@ -6,8 +6,7 @@
 
 class HitControl : public sb::Behavior {
  public:
-  // A plain pointer: the particle system lives in this copy's own tree, so it lives as long as this.
-  sb::Particles* pars = nullptr;
+  sb::Ref<sb::Particles> pars;
 
   void onEnable() override;
   void onFrame() override;
