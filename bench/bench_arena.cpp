@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kWarmupSeconds = 2.0;
+constexpr double kWarmupSeconds = 5.0;  // past the opening glide, during which time stands still
 constexpr double kMeasureSeconds = 20.0;
 const char* const kEnemies[] = {"fighters/EnemyBrute", "fighters/EnemyRunt", "fighters/EnemyBrawler"};
 

@@ -14,7 +14,7 @@
 namespace sb::app {
 
 namespace {
-constexpr float kStrikeRange = 3.2f;   // close enough to swing the limbs into the enemy
+constexpr float kStrikeRange = 4.0f;   // close enough to swing the limbs into the enemy
 constexpr float kFetchRange = 5.0f;    // a free weapon this near is worth a detour
 constexpr double kBackOffSeconds = 0.7;
 
@@ -70,10 +70,12 @@ void Bot::drive() {
     return;
   }
 
-  // Hurt: back off for a moment.
+  // Hurt: strike back while there is health to spare, back off for a moment once it runs low.
   if (health->dame > lastDame_) {
-    mode_ = Mode::BackOff;
-    modeUntil_ = now + kBackOffSeconds;
+    const bool low = health->dame * 2 >= health->health;
+    mode_ = low ? Mode::BackOff : (best < kStrikeRange ? Mode::Swing : Mode::Approach);
+    swingSign_ = -swingSign_;
+    modeUntil_ = now + (low ? kBackOffSeconds : 0.5);
   }
   lastDame_ = health->dame;
 
