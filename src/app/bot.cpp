@@ -73,9 +73,10 @@ void Bot::drive() {
   // Hurt: strike back while there is health to spare, back off for a moment once it runs low.
   if (health->dame > lastDame_) {
     const bool low = health->dame * 2 >= health->health;
-    mode_ = low ? Mode::BackOff : (best < kStrikeRange ? Mode::Swing : Mode::Approach);
+    mode_ = low ? Mode::BackOff : (best < kStrikeRange ? Mode::Swing : Mode::Dodge);
     swingSign_ = -swingSign_;
-    modeUntil_ = now + (low ? kBackOffSeconds : 0.5);
+    // Long enough to outlast the control lock the hit set, so the answer happens once steering is back.
+    modeUntil_ = now + (low ? kBackOffSeconds : mode_ == Mode::Dodge ? 1.2 : 0.5);
   }
   lastDame_ = health->dame;
 
@@ -120,6 +121,8 @@ void Bot::drive() {
     case Mode::FetchWeapon: steer = (weapon - me).normalized(); break;
     case Mode::Swing: steer = Vec2{toEnemy.x - swingSign_ * toEnemy.y, toEnemy.y + swingSign_ * toEnemy.x}.normalized(); break;
     case Mode::Approach: steer = toEnemy; break;
+    // Hit from beyond reach: leave the floor (or the ceiling) towards the gravity line and come in again.
+    case Mode::Dodge: steer = Vec2{toEnemy.x * 0.3f, me.y < 0 ? 1.0f : -1.0f}.normalized(); break;
   }
   steer = Vec2{steer.x + jitter(rng_), steer.y + jitter(rng_)};
   // A thumb does not jump: ease towards the new direction.

@@ -24,7 +24,7 @@ class Bot {
   void drive();
 
  private:
-  enum class Mode { Approach, Swing, BackOff, FetchWeapon };
+  enum class Mode { Approach, Swing, BackOff, FetchWeapon, Dodge };
   SceneObject* fighter() const;
   Runtime& rt_;
   int player_;
