@@ -33,6 +33,22 @@ std::string readFile(const std::string& path, bool& ok) {
   ss << in.rdbuf();
   return ss.str();
 }
+// assets/<folder>/<name>.json, parsed; errors name the file.
+std::unique_ptr<nlohmann::json> readAssetJson(const std::string& assetsDir, const char* folder, const std::string& name,
+                                              const char* what) {
+  const std::string file = std::string(folder) + "/" + name + ".json";
+  if (!safeAssetPath(name)) throw LoadError(file + ": not a valid " + what + " name");
+  bool ok = false;
+  const std::string text = readFile(assetsDir + "/" + file, ok);
+  if (!ok) throw LoadError(file + ": no such " + what);
+  auto data = std::make_unique<nlohmann::json>();
+  try {
+    *data = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw LoadError(file + ": not valid JSON: " + e.what());
+  }
+  return data;
+}
 }  // namespace
 
 Runtime::Runtime(Project project, std::string assetsDir, std::unique_ptr<FrameClock> clock)
@@ -336,16 +352,7 @@ void Runtime::unloadScene() {
 
 void Runtime::loadSceneNow(const std::string& name) {
   const std::string file = "scenes/" + name + ".json";
-  if (!safeAssetPath(name)) throw LoadError(file + ": not a valid scene name");
-  bool ok = false;
-  const std::string text = readFile(assetsDir_ + "/" + file, ok);
-  if (!ok) throw LoadError(file + ": no such scene");
-  auto data = std::make_unique<nlohmann::json>();
-  try {
-    *data = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw LoadError(file + ": not valid JSON: " + e.what());
-  }
+  auto data = readAssetJson(assetsDir_, "scenes", name, "scene");
   if (!data->is_object() || !data->contains("objects")) throw LoadError(file + ": needs an \"objects\" list");
 
   unloadScene();
@@ -373,16 +380,7 @@ const nlohmann::json& Runtime::templateData(const std::string& path) {
   auto it = templates_.find(path);
   if (it != templates_.end()) return *it->second;
   const std::string file = "templates/" + path + ".json";
-  if (!safeAssetPath(path)) throw LoadError(file + ": not a valid template path");
-  bool ok = false;
-  const std::string text = readFile(assetsDir_ + "/" + file, ok);
-  if (!ok) throw LoadError(file + ": no such template");
-  auto data = std::make_unique<nlohmann::json>();
-  try {
-    *data = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    throw LoadError(file + ": not valid JSON: " + e.what());
-  }
+  auto data = readAssetJson(assetsDir_, "templates", path, "template");
   if (!data->is_object() || !data->contains("root") || !(*data)["root"].is_object())
     throw LoadError(file + ": needs a \"root\" object");
   return *templates_.emplace(path, std::move(data)).first->second;
