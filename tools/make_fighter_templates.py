@@ -322,7 +322,7 @@ FIGHTERS = [
      "timedelay": 0.3, "ratioAttack": 100, "linearDamping": 0.15,
      "geometry": STANDARD, "masses": masses(1.0), "kinds": kinds("Attack"),
      "zones": {CHEST: 2.6, HEAD: 1.4},
-     "tuning": {"moveSpeed": 8.0, "power": 300.0, "timeLockControl": 0.6, "gravity": 1.5, "health": 20}},
+     "tuning": {"moveSpeed": 8.0, "power": 300.0, "timeLockControl": 0.8, "gravity": 1.5, "health": 20}},
     {"name": "Brawler", "file": "EnemyBrawler", "side": "Enemy", "layer": "Enemy1", "centreY": -2.7,
      "colorNormal": "#7A1F1F", "accent": "#F2C14E", "colorHit": "#FFFFFF", "coloHitA": "#FF8A80",
      "timedelay": 0.3, "ratioAttack": 55, "linearDamping": 0.15,

@@ -16,9 +16,10 @@
 
 namespace {
 
-// Inside the arena's walls (faces at x = +-20) and floor and ceiling (faces at y = +-12), with a margin.
-constexpr float kArenaHalfWidth = 20.5f;
-constexpr float kArenaHalfHeight = 12.5f;
+// Inside the arena's walls (faces at x = +-20) and floor and ceiling (faces at y = +-12, all 2 thick), with a
+// margin of half their thickness for a part pressed into them by a hard impact.
+constexpr float kArenaHalfWidth = 21.0f;
+constexpr float kArenaHalfHeight = 13.0f;
 
 struct ArenaFight : ::testing::Test {
   sbtest::TestWorld w{sbtest::gameAssets(), 1.0 / 60.0};
