@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or the folder given as $1 with extra CMake arguments after it).
+# Configures and builds into build/ (or the folder given as $1), with any further arguments passed to CMake's
+# configure step. SB_TARGET=name builds just that target (./play builds only the game).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir="${1:-build}"
 shift || true
 jobs="$(nproc 2>/dev/null || echo 2)"
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$dir" -j"$jobs"
+if [ -n "${SB_TARGET:-}" ]; then
+  cmake --build "$dir" -j"$jobs" --target "$SB_TARGET"
+else
+  cmake --build "$dir" -j"$jobs"
+fi
