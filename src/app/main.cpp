@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     // Nobody to play: show a bot match instead and report how it went.
     std::cerr << "stickbrawl: no display (" << why << "), running a headless bot match\n";
     opts.bot = opts.report = true;
+    if (!opts.secondsGiven) opts.seconds = 120;  // a whole match
   }
   if (!openData(opts, window)) return 2;
   const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);

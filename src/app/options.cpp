@@ -69,6 +69,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--seconds") {
       if (!value(v) || !toDouble(v, o.seconds) || !(o.seconds > 0) || o.seconds > 1e6)
         return bad("--seconds needs a positive number of seconds");
+      o.secondsGiven = true;
     } else if (a == "--seed") {
       if (!value(v) || !toULL(v, o.seed)) return bad("--seed needs a whole number");
     } else if (a == "--soak") {

@@ -11,6 +11,7 @@ struct AppOptions {
   bool headless = false;
   std::string scene;          // empty: the game's own first scene
   double seconds = 10.0;      // headless run length in simulated (real, virtual-clock) seconds
+  bool secondsGiven = false;
   unsigned long long seed = 1;
   bool bot = false;
   bool report = false;

@@ -188,8 +188,17 @@ WindowHandle openWindow(const WindowOptions& opts) {
 
 bool windowAvailable(std::string* why) {
   const SdlSubsystem video(SDL_INIT_VIDEO);
-  if (!video.ok() && why) *why = SDL_GetError();
-  return video.ok();
+  if (!video.ok()) {
+    if (why) *why = SDL_GetError();
+    return false;
+  }
+  // SDL falls back to drivers that draw nowhere a person can see; those count as no display.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
+    if (why) *why = "no screen to show a window on (video driver \"" + driver + "\")";
+    return false;
+  }
+  return true;
 }
 
 int runWindowApp(Runtime& rt, const WindowOptions& opts) {
