@@ -27,13 +27,7 @@ struct ArenaFight : ::testing::Test {
     sb::input::clearAxes();
     w.rt().random().seed(7);
     w.rt().loadSceneNow("TestArena");
-    takeOutCombatFeel();
-  }
-  // The fight's own rules on a fixed seed: no start freeze, no slow motion on hits.
-  void takeOutCombatFeel() {
-    for (const char* name : {"CombatFeel", "Sounds"})
-      if (auto* o = w.rt().findByName(name)) w.rt().destroyNow(*o);
-    for (auto* c : w.rt().findObjectsOfType<CameraScript>()) w.rt().destroyNow(*c);
+    sbtest::takeOutCombatFeel(w.rt());  // the fight's own rules: no start freeze, no slow motion on hits
   }
   void TearDown() override { sb::input::clearAxes(); }
 

@@ -19,13 +19,7 @@ struct Arena : ::testing::Test {
   void SetUp() override {
     sb::input::clearAxes();
     w.rt().loadSceneNow("TestArena");
-    takeOutCombatFeel();
-  }
-  // These checks measure plain handling: no start freeze, no slow motion on hits.
-  void takeOutCombatFeel() {
-    for (const char* name : {"CombatFeel", "Sounds"})
-      if (auto* o = w.rt().findByName(name)) w.rt().destroyNow(*o);
-    for (auto* c : w.rt().findObjectsOfType<CameraScript>()) w.rt().destroyNow(*c);
+    sbtest::takeOutCombatFeel(w.rt());  // the fight's own rules: no start freeze, no slow motion on hits
   }
   void TearDown() override { sb::input::clearAxes(); }
   sb::SceneObject& player() { return *w.rt().findWithTag("Player"); }

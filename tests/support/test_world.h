@@ -12,6 +12,10 @@ namespace sbtest {
 inline std::string gameAssets() { return SB_ASSETS_DIR; }
 std::string fixtureAssets(const std::string& name);  // tests/fixtures/<name>
 
+// Takes the combat feel (start freeze, slow motion on hits, the fight camera) out of a freshly loaded arena, for
+// tests that measure the fight's own rules.
+void takeOutCombatFeel(sb::Runtime& rt);
+
 struct TestWorld {
   explicit TestWorld(const std::string& assetsDir = gameAssets(), double step = 1.0 / 60.0)
       : runtime(sb::app::makeHeadlessRuntime(assetsDir, step)) {}

@@ -47,7 +47,7 @@ class ArenaFight {
     BadLogic::win = BadLogic::lose = BadLogic::pause = BadLogic::boosterStengh = false;
     world.rt().random().seed(seed);
     world.rt().loadSceneNow("WeaponArena");
-    takeOutCombatFeel();
+    sbtest::takeOutCombatFeel(world.rt());  // the weapons alone: no start freeze, no slow motion on hits
   }
 
   void run(FightRecord& r) {
@@ -66,14 +66,6 @@ class ArenaFight {
 
  private:
 
-  // The combat feel freezes the start and slows time on hits; this fight measures the weapons alone.
-  void takeOutCombatFeel() {
-    sb::Runtime& rt = world.rt();
-    for (const char* root : {"CombatFeel", "Sounds"})
-      if (sb::SceneObject* o = rt.findByName(root)) rt.destroyNow(*o);
-    if (sb::SceneObject* cam = rt.findByName("Main Camera"))
-      if (sb::Behavior* c = cam->componentByTypeName("CameraScript")) rt.destroyNow(*c);
-  }
 
   // Weapons held by a fighter that has just died must be free a few frames later.
   void watchDeaths(FightRecord& r) {

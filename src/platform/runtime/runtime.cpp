@@ -189,6 +189,12 @@ void Runtime::destroy(Behavior& c) {
 
 void Runtime::destroyNow(Behavior& c) {
   if (c.destroyed_) return;
+  retire(c);
+  routines_->stopOwner(c);
+  needsCompaction_ = true;
+}
+
+void Runtime::retire(Behavior& c) {
   if (c.enabledCalled_) {
     c.enabledCalled_ = false;
     c.onDisable();
@@ -196,8 +202,6 @@ void Runtime::destroyNow(Behavior& c) {
   if (c.created_) c.onDestroy();
   c.destroyed_ = true;
   c.lifetime_.end();
-  routines_->stopOwner(c);
-  needsCompaction_ = true;
 }
 
 void Runtime::destroyTree(SceneObject& o) {
@@ -206,17 +210,8 @@ void Runtime::destroyTree(SceneObject& o) {
   const auto kids = o.children_;
   for (auto* ch : kids) destroyTree(*ch);
   routines_->stopObject(o);
-  for (auto it = o.components_.rbegin(); it != o.components_.rend(); ++it) {
-    Behavior& c = **it;
-    if (c.destroyed_) continue;
-    if (c.enabledCalled_) {
-      c.enabledCalled_ = false;
-      c.onDisable();
-    }
-    if (c.created_) c.onDestroy();
-    c.destroyed_ = true;
-    c.lifetime_.end();
-  }
+  for (auto it = o.components_.rbegin(); it != o.components_.rend(); ++it)
+    if (!(*it)->destroyed_) retire(**it);
   o.lifetime_.end();
   if (o.parent_ && !o.parent_->destroyed_) {
     auto& sib = o.parent_->children_;

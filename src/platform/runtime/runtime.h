@@ -123,6 +123,7 @@ class Runtime {
   void runHook(const std::vector<Behavior*>& list, void (Behavior::*hook)());
   void flushDestroys();
   void destroyTree(SceneObject& o);
+  void retire(Behavior& c);  // its last hooks, and its references go empty
   void unloadScene();
   void eraseDead();
 
