@@ -8,20 +8,12 @@
 #include "platform/render/screenshot.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/runtime.h"
+#include "support/screen_guard.h"
 #include "support/test_world.h"
 
 namespace {
 
-class ScreenGuard {
- public:
-  ScreenGuard(int w, int h) : w_(sb::Screen::width()), h_(sb::Screen::height()) { sb::Screen::setSize(w, h); }
-  ~ScreenGuard() { sb::Screen::setSize(w_, h_); }
-  ScreenGuard(const ScreenGuard&) = delete;
-  ScreenGuard& operator=(const ScreenGuard&) = delete;
-
- private:
-  int w_, h_;
-};
+using sbtest::ScreenGuard;
 
 struct BackgroundTest : ::testing::Test {
   sbtest::TestWorld world{sbtest::fixtureAssets("render"), 1.0 / 32};

@@ -2,7 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/runtime/runtime.h"
-#include "screen_guard.h"
+#include "support/screen_guard.h"
 #include "support/test_world.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/render/text_sprite.h"
 #include "platform/runtime/runtime.h"
 #include "recording_painter.h"
-#include "screen_guard.h"
+#include "support/screen_guard.h"
 #include "support/test_world.h"
 
 namespace {
