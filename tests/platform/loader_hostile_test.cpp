@@ -35,7 +35,7 @@ std::string nested(int depth, const std::string& inner) {
 }
 
 std::string scene(const std::string& components) {
-  return R"({"objects": [{"name": "Outer", "children": [{"name": "Thing", "components": [)" + components + "]}]}]})";
+  return R"({"objects": [{"name": "Outer", "children": [{"name": "Thing", "components": [)" + components + "]}]}]}";
 }
 
 // Loads the scene and returns the loader's message; a load that does not fail is a test failure.
@@ -108,6 +108,7 @@ TEST(HostileData, ANumberTooLargeToParseNamesTheFile) {
 
 TEST(HostileData, AShapeTooSmallForItsDistanceFromItsBodyIsLeftOutWithALogLine) {
   sbtest::TestWorld w;
+  sb::log::clearCaptured();
   auto& o = w.rt().createObject("Thing");
   o.addComponent<sb::Body>();
   auto& far = w.rt().createObject("FarPart", &o);
@@ -115,7 +116,6 @@ TEST(HostileData, AShapeTooSmallForItsDistanceFromItsBodyIsLeftOutWithALogLine) 
   far.addComponent<sb::BoxCollider>().size = {0.01f, 0.01f};
   auto& near = w.rt().createObject("NearPart", &o);
   near.addComponent<sb::BoxCollider>();
-  sb::log::clearCaptured();
   w.frames(3);
   EXPECT_EQ(far.getComponent<sb::BoxCollider>()->native(), nullptr);
   EXPECT_NE(near.getComponent<sb::BoxCollider>()->native(), nullptr);
