@@ -1,11 +1,15 @@
 // The command line and the headless runner: options, the match report, repeatability, errors.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "support/temp_dir.h"
 #include "support/test_world.h"
 
 namespace {
@@ -70,6 +74,26 @@ TEST(HeadlessRunner, UnknownSceneIsAnErrorWithExitCodeTwo) {
   std::ostringstream out, err;
   EXPECT_EQ(sb::app::runHeadless(o, sbtest::gameAssets(), out, err), 2);
   EXPECT_NE(err.str().find("scenes/NoSuchArena.json"), std::string::npos) << err.str();
+}
+
+}  // namespace
+
+namespace {
+
+int runGame(const std::string& args) {
+  const int status = std::system((std::string("env -u DISPLAY -u WAYLAND_DISPLAY \"") + SB_BINARY_DIR +
+                                  "/stickbrawl\" " + args + " >/dev/null 2>&1")
+                                     .c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HeadlessRunner, AScreenshotThatCannotBeTakenIsAFailureNotASilentSuccess) {
+  sbtest::TempDir dir;
+  const std::string shot = dir.file("shot.png");
+  EXPECT_EQ(runGame("--headless --scene TestArena --screenshot \"" + shot + "\" --frames 5"), 2);
+  // No display at all: the game falls back to a headless match, which cannot take the picture either.
+  EXPECT_EQ(runGame("--scene TestArena --seconds 1 --screenshot \"" + shot + "\" --frames 5"), 2);
+  EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
 }  // namespace
