@@ -9,6 +9,7 @@
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
+#include "platform/device/app_quit.h"
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/store.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     std::cerr << "stickbrawl: --screenshot needs a display (try xvfb-run); no screenshot was written\n";
     return 2;
   }
+  sb::device::quitOnTerminationSignals();
   if (!openData(opts, window)) return 2;
   const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
   sb::closeStore();
