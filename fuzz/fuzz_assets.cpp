@@ -23,7 +23,9 @@ const std::string& assetsDir() {
     fs::create_directories(d / "templates" / "fuzz");
     for (const char* linked : {"sounds", "images"})
       if (fs::exists(game / linked)) fs::create_symlink(game / linked, d / linked);
-    std::atexit([] { fs::remove_all(assetsDir()); });
+    // The path outlives every static destructor: the clean-up runs at exit, after they may have run.
+    static const std::string* const kept = new std::string(d.string());
+    std::atexit([] { fs::remove_all(*kept); });
     return d.string();
   }();
   return dir;
