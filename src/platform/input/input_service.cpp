@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/ui_focus.h"
 
 namespace sb {
 namespace {
@@ -104,6 +105,9 @@ void InputService::handleMouseMotion(const SDL_MouseMotionEvent& e) {
 }
 
 void InputService::handleKey(const SDL_KeyboardEvent& e) {
+  const auto nav = navKeyOfScancode(e.keysym.scancode);
+  // A held arrow keeps moving the focus; a held Enter or Escape acts once.
+  if (e.type == SDL_KEYDOWN && nav && (!e.repeat || *nav < NavKey::Press)) navKey(*nav);
   if (e.repeat) return;
   keys_.setKey(e.keysym.scancode, e.type == SDL_KEYDOWN);
 }
@@ -118,6 +122,8 @@ void InputService::handleController(const SDL_Event& e) {
       return pads_.axisMoved(e.caxis.which, static_cast<SDL_GameControllerAxis>(e.caxis.axis),
                              stickValue(e.caxis.value));
     default:
+      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+        if (const auto nav = navKeyOfPadButton(static_cast<SDL_GameControllerButton>(e.cbutton.button))) navKey(*nav);
       return pads_.buttonChanged(e.cbutton.which, static_cast<SDL_GameControllerButton>(e.cbutton.button),
                                  e.type == SDL_CONTROLLERBUTTONDOWN);
   }
@@ -146,12 +152,16 @@ void InputService::beginFrame() {
   std::vector<PointerEvent> events;
   events.swap(queue_);  // a widget's handler may add input of its own: that waits for the next frame
   for (const auto& ev : events) apply(ev);
+  std::vector<NavKey> keys;
+  keys.swap(nav_);
+  for (const NavKey k : keys) ui::navigate(k);
 }
 
 void InputService::apply(const PointerEvent& ev) {
   using Kind = PointerEvent::Kind;
   switch (ev.kind) {
     case Kind::Press:
+      ui::hideFocus();  // a finger or the mouse took over from the keys
       return pointers_.press(ev.id, *ev.px);
     case Kind::Move:
       return pointers_.move(ev.id, *ev.px);
