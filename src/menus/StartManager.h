@@ -50,6 +50,9 @@ class StartManager : public sb::Behavior {
   bool loadPending() const { return loadPending_; }
   // Claims the one pending load; false when another is already under way.
   bool claimLoad();
+  // A level scene that is in the build list; one that is not is logged and never loaded (a stored continue
+  // key of a mode that is gone would otherwise end the game).
+  static bool levelExists(const std::string& sceneName);
 
   void onCreate() override;
   void onFirstFrame() override;
