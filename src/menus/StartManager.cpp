@@ -46,17 +46,14 @@ void StartManager::describe(sb::FieldTable<StartManager>& t) {
 void StartManager::onCreate() {
   Instance = this;
   sb::gameTime().setTimeScale(1);
-  sb::Store& s = sb::store();
-  loadLevel = s.getInt("ToLevel") == 1;
-  if (s.getInt("FirstTimePlayGame") != 1) {
-    firstTimePlayGame = true;
-    firstRunSetUp();
-  }
+  loadLevel = sb::store().getInt("ToLevel") == 1;
+  firstTimePlayGame = firstRunSetup();
   CoinManager::GetCoin();
 }
 
-void StartManager::firstRunSetUp() {
+bool StartManager::firstRunSetup() {
   sb::Store& s = sb::store();
+  if (s.getInt("FirstTimePlayGame") == 1) return false;
   s.setInt("FirstTimePlayGame", 1);
   s.setInt("Classic1", 4);
   s.setInt("COIN", kFirstRunCoins);
@@ -74,6 +71,7 @@ void StartManager::firstRunSetUp() {
   game_speed::copyStoredIntoPlay();
   s.setInt("Classicunlocked", 1);
   s.flush();
+  return true;
 }
 
 void StartManager::onFirstFrame() {

@@ -57,11 +57,14 @@ class StartManager : public sb::Behavior {
   void onCreate() override;
   void onFirstFrame() override;
 
+  // The first-run set-up, when "FirstTimePlayGame" is not 1 yet; true when it ran. A level started on its own
+  // (--scene) calls it too, so it plays with the same saved state as one entered through the menu.
+  static bool firstRunSetup();
+
   static constexpr std::int32_t kFirstRunCoins = 26200;
   static constexpr std::int32_t kFirstRunBoosters = 10;
 
  private:
-  void firstRunSetUp();
   void loadIn(float duration);
   void swoop(std::int32_t index);
   void show(const sb::Ref<sb::SceneObject>& panel, bool on);
