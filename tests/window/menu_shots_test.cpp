@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "app/window_app.h"
@@ -19,46 +20,38 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Walks the panels a player would, asking for a picture of each.
+// Walks the panels a player would, asking for a picture of each: one step every 0.3 s of real time.
 class MenuTour : public sb::Behavior {
  public:
   MenuTour(sbtest::MenuWorld& w, fs::path dir, std::string shape) : w_(w), dir_(std::move(dir)), shape_(std::move(shape)) {}
-  void onFirstFrame() override { start(tour()); }
   std::vector<std::string> taken;
 
+  void onFrame() override {
+    if (held_) {
+      w_.input().releaseFinger(1, *held_);
+      held_.reset();
+    }
+    clock_ += sb::gameTime().unscaledDeltaTime();
+    if (clock_ < next_) return;
+    next_ = clock_ + 0.3;
+    if (step_ >= kSteps.size()) return sb::device::requestQuit();
+    const auto& [what, arg] = kSteps[step_++];
+    if (what == 's') return shot(arg);
+    if (what == 'k') return w_.input().navKey(sb::NavKey::Down);
+    if (sb::SceneObject* o = w_.find(arg)) {
+      held_ = sb::ui::placementOf(*o)->screenBox().center();
+      w_.input().pressFinger(1, *held_);
+    }
+  }
+
  private:
-  sb::Routine tour() {
-    sb::rt().keepAcrossLoads(object());
-    co_await sb::WaitReal{1.3};  // past the opening fade
-    shot("start");
-    w_.input().navKey(sb::NavKey::Down);
-    co_await sb::WaitReal{0.1};
-    shot("start_focus");
-    for (const char* step : {"btnOnePlayer", "btnModes", "btnMode_Classic"}) {
-      co_await tap(step);
-      shot(step == std::string("btnOnePlayer") ? "one_player" : step == std::string("btnModes") ? "modes" : "levels");
-    }
-    for (const char* back : {"btnBackLevels", "btnBackModes", "btnBackContinue"}) co_await tap(back);
-    co_await tap("btnExit");
-    shot("exit");
-    co_await tap("btnNoExit");
-    co_await tap("btnTwoPlayer");
-    shot("two_players");
-    co_await tap("btnVersus");
-    shot("versus");
-    co_await sb::WaitReal{0.1};
-    sb::device::requestQuit();
-  }
-  sb::Routine tap(const char* name) {
-    sb::SceneObject* o = w_.find(name);
-    if (o) {
-      const sb::Vec2 c = sb::ui::placementOf(*o)->screenBox().center();
-      w_.input().pressFinger(1, c);
-      co_await sb::NextFrame{};
-      w_.input().releaseFinger(1, c);
-    }
-    co_await sb::WaitReal{0.5};
-  }
+  // 's' a picture, 't' a tap, 'k' a focus key.
+  inline static const std::vector<std::pair<char, std::string>> kSteps = {
+      {'t', "none"}, {'t', "none"}, {'s', "start"}, {'k', ""}, {'s', "start_focus"},
+      {'t', "btnOnePlayer"}, {'s', "one_player"}, {'t', "btnModes"}, {'s', "modes"},
+      {'t', "btnMode_Classic"}, {'s', "levels"}, {'t', "btnBackLevels"}, {'t', "btnBackModes"},
+      {'t', "btnBackContinue"}, {'t', "btnExit"}, {'s', "exit"}, {'t', "btnNoExit"},
+      {'t', "btnTwoPlayer"}, {'s', "two_players"}, {'t', "btnVersus"}, {'s', "versus"}};
   void shot(const std::string& panel) {
     const std::string path = (dir_ / ("menu_" + panel + "_" + shape_ + ".png")).string();
     sb::rt().service<sb::RenderService>()->requestScreenshot(path);
@@ -67,6 +60,9 @@ class MenuTour : public sb::Behavior {
   sbtest::MenuWorld& w_;
   fs::path dir_;
   std::string shape_;
+  double clock_ = 0, next_ = 0;
+  std::size_t step_ = 0;
+  std::optional<sb::Vec2> held_;
 };
 
 struct MenuShots : ::testing::Test {

@@ -5,7 +5,6 @@
 #include "platform/render/camera.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
-#include "platform/ui/ui_focus.h"
 
 namespace sb {
 namespace {
@@ -158,14 +157,14 @@ void InputService::beginFrame() {
   for (const auto& ev : events) apply(ev);
   std::vector<NavKey> keys;
   keys.swap(nav_);
-  for (const NavKey k : keys) ui::navigate(k);
+  if (presses_)
+    for (const NavKey k : keys) presses_->navKey(k);
 }
 
 void InputService::apply(const PointerEvent& ev) {
   using Kind = PointerEvent::Kind;
   switch (ev.kind) {
     case Kind::Press:
-      ui::hideFocus();  // a finger or the mouse took over from the keys
       return pointers_.press(ev.id, *ev.px);
     case Kind::Move:
       return pointers_.move(ev.id, *ev.px);
