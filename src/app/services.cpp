@@ -15,6 +15,7 @@
 #include "platform/services/local_mediation.h"
 #include "platform/services/placeholder_ads.h"
 #include "platform/services/remote_config.h"
+#include "platform/ui/press_router.h"
 
 namespace sb::app {
 
@@ -23,7 +24,7 @@ Project loadProject(const std::string& assetsDir) { return Project::load(assetsD
 void addGameServices(Runtime& rt) {
   rt.addService(std::make_unique<PhysicsWorld>(rt));
   rt.addService(std::make_unique<AudioService>());
-  rt.addService(std::make_unique<InputService>());
+  rt.addService(std::make_unique<InputService>(std::make_unique<PressRouter>()));
   rt.addService(std::make_unique<CompletionService>());
   rt.addService(std::make_unique<PlaceholderAds>(rt));
   rt.addService(std::make_unique<LocalAdService>(rt));
