@@ -9,7 +9,11 @@
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
+<<<<<<< HEAD
 #include "platform/device/app_quit.h"
+=======
+#include "platform/net/http_fetch.h"
+>>>>>>> main
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/store.h"
@@ -85,7 +89,9 @@ int main(int argc, char** argv) {
   }
   sb::device::quitOnTerminationSignals();
   if (!openData(opts, window)) return 2;
+  sb::app::configureOnline(opts, window);
   const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
+  sb::net::cancelAllFetches();
   sb::closeStore();
   sb::log::closeFile();
   return code;
