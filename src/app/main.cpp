@@ -9,11 +9,8 @@
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
-<<<<<<< HEAD
 #include "platform/device/app_quit.h"
-=======
 #include "platform/net/http_fetch.h"
->>>>>>> main
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/store.h"
