@@ -29,5 +29,7 @@ class BoosterManager : public sb::Behavior {
   void setInfoValues();
 
  private:
-  sb::Routine delayBOOSTER_KILL();
+  BoosterScript* button(int index) const;
+  void spend(int index);  // one of the stock used up, shown, stored; the match resumes
+  static sb::Routine delayBOOSTER_KILL();  // owns nothing of the manager: another object may run it
 };

@@ -32,7 +32,6 @@ class MissionManager : public sb::Behavior {
   static void describe(sb::FieldTable<MissionManager>& t);
 
   void onCreate() override;
-  void onDestroy() override;
 
   // End of a match: judge, store on a win, and show this match's marks on both lists.
   void _setAllMisssion(bool win, const std::string& nameMode, const std::string& nameLevel);
@@ -40,4 +39,7 @@ class MissionManager : public sb::Behavior {
 
   // The mission key of "MissionA", "MissionB" or "MissionC" for the current mode and level.
   static std::string missionKey(const char* suffix);
+
+ private:
+  bool replayRewardPaid_ = false;
 };

@@ -27,4 +27,7 @@ class SoloModeManager : public sb::Behavior {
   void click_Menu();
   void click_Retry();
   void click_Reset();
+
+ private:
+  GUIManager* controller() const;  // guiMan, else the scene's controller
 };

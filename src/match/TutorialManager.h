@@ -31,4 +31,9 @@ class TutorialManager : public sb::Behavior {
   void SendInfoToGUI();
   void clickDone();
   void NeverShowAgain();
+
+ private:
+  void showPage(bool pageOne);
+  void close();  // the overlay goes, the mission panel comes up; once
+  bool closed_ = false;
 };
