@@ -72,7 +72,7 @@ json spawner(const Level& level) {
     points.push_back("Spawner/Point" + std::to_string(i));
   }
   json comp = {{"type", level.endless ? "EndlessModeManager" : "VikingSpawnEnemy"},
-               {"enemies", {"test/Enemy"}},
+               {"enemies", {level.endless ? "test/EndlessEnemy" : "test/Enemy"}},
                {"maxEnemy", level.poolSize},
                {"posSpawn", points}};
   return object("Spawner", {comp}, children);
@@ -141,8 +141,9 @@ MatchWorld::MatchWorld() {
   std::ifstream(fs::path(sbtest::gameAssets()) / "project.json") >> project;
   project["scenes"] = {"Launch", "Menu", "Classic_1", "Classic_2", "Classic_3", "Hard_1", "EndlessMode", "2 Player"};
   std::ofstream(assets_ / "project.json") << project.dump(1);
-  json enemy = fighter("Enemy", "Enemy", 1, false);
-  std::ofstream(assets_ / "templates" / "test" / "Enemy.json") << json{{"root", enemy}}.dump(1);
+  std::ofstream(assets_ / "templates" / "test" / "Enemy.json") << json{{"root", fighter("Enemy", "Enemy", 1)}}.dump(1);
+  std::ofstream(assets_ / "templates" / "test" / "EndlessEnemy.json")
+      << json{{"root", fighter("Enemy", "Enemy", 1, true)}}.dump(1);
   writeScene("Launch");
   writeScene("Menu");
 
@@ -173,16 +174,19 @@ void MatchWorld::play(const std::string& name, const Level& level) {
   rt().loadScene(name);
 }
 
+namespace {
+sb::SceneObject* findIn(sb::SceneObject& o, const std::string& name) {
+  if (o.name() == name) return &o;
+  for (sb::SceneObject* c : o.children())
+    if (sb::SceneObject* hit = findIn(*c, name)) return hit;
+  return nullptr;
+}
+}  // namespace
+
 sb::SceneObject& MatchWorld::find(const std::string& name) {
-  sb::SceneObject* o = rt().findByName(name);
-  if (!o) {
-    for (sb::SceneObject* root : rt().rootObjects()) {
-      if (root->name() == name) return *root;
-      if (sb::SceneObject* c = root->findChild(name)) return *c;
-    }
-  }
-  if (!o) throw std::runtime_error("no object " + name);
-  return *o;
+  for (sb::SceneObject* root : rt().rootObjects())
+    if (sb::SceneObject* hit = findIn(*root, name)) return *hit;
+  throw std::runtime_error("no object " + name);
 }
 
 std::vector<sb::SceneObject*> MatchWorld::livingEnemies() {
