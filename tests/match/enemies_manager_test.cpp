@@ -96,11 +96,14 @@ TEST_F(Roster, EndlessKillsChangeNeitherTheCountNorTheWallet) {
   EXPECT_FALSE(BadLogic::win);
 }
 
-TEST_F(Roster, TheTwoPlayerWinNamesPlayerTwo) {
+// Player 1 steers the player-side fighter, player 2 the enemy-side one: the banner names the winner.
+TEST_F(Roster, TheTwoPlayerBannerNamesTheWinner) {
   play("2 Player", {.enemies = 1, .twoPlayer = true});
   skipToPlay();
   kill(find("Enemy1"));
-  EXPECT_EQ(banner(), "Player 2 win !");
+  EXPECT_EQ(banner(), "Player 1 win !");
+  seconds(5.0);
+  EXPECT_EQ(find("Title").getComponent<sb::UiLabel>()->text, "player 1 win !");
 }
 
 TEST_F(Roster, TheKillBoosterKillsOnlyTheLivingEnemiesOfThePauseSnapshot) {
