@@ -17,4 +17,7 @@ class CountdownReadyEffect : public sb::Behavior {
   void setText(const std::string& text);
 
   void onFirstFrame() override;
+
+ private:
+  bool shown_ = false;  // setText ran
 };

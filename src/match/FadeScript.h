@@ -29,4 +29,7 @@ class FadeScript : public sb::Behavior {
 
   void onCreate() override;
   void onFrame() override;
+
+ private:
+  double startedAt_ = 0;  // real time at the start of the running fade
 };

@@ -69,6 +69,9 @@ class GUIManager : public sb::Behavior {
   void unlockNextMode();
   void loadNextMode();
   void loadNextLevelOfMode();
+  void openLevelList();
 
-  bool ended_ = false;  // OnCompleted or OnLose ran for this match (a revive clears it)
+  bool countdownBegun_ = false;  // SkipMission ran
+  bool ended_ = false;           // OnCompleted or OnLose ran for this match (a revive clears it)
+  bool leaving_ = false;         // a fade-out to another scene is under way
 };
