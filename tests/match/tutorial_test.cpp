@@ -117,7 +117,7 @@ TEST_F(Tutorial, DoneClosesItForThisLevelOnly) {
 
 TEST_F(Tutorial, NeverShowAgainClosesItForGood) {
   open();
-  tap("Panel/btnNeverShowAgain");
+  tap("Panel/btnNeverShow");
   EXPECT_TRUE(overlay->destroyed());
   EXPECT_TRUE(missionPanel->activeSelf());
   EXPECT_EQ(sb::store().getInt("NEVERSHOWAGAIN"), 1);
