@@ -365,6 +365,7 @@ void Runtime::loadSceneNow(const std::string& name) {
   }
   activeIndex_ = project_.sceneIndex(name);
   activeName_ = name;
+  ++sceneLoads_;
   sceneSettings_ = std::make_unique<nlohmann::json>(data->contains("settings") ? (*data)["settings"] : nlohmann::json());
   for (auto* r : roots) finishTree(*r);
   for (auto& s : services_) s->sceneChanged();

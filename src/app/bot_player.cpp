@@ -1,0 +1,86 @@
+#include "app/bot_player.h"
+
+#include "app/options.h"
+#include "platform/input/axes.h"
+#include "platform/input/input_service.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+
+namespace sb::app {
+
+namespace {
+constexpr FingerId kBotFinger = 7001;  // far from touch ids and the mouse
+constexpr int kReadEveryFrames = 6;    // a person does not re-read the screen 60 times a second
+constexpr double kReadingSeconds = 0.3;  // a button must have been on screen this long before it is pressed
+constexpr double kAfterPressSeconds = 0.35;
+}  // namespace
+
+BotPlayer::BotPlayer(Runtime& rt, const AppOptions& opts, std::uint64_t seed)
+    : rt_(rt), opts_(opts), fighter1_(rt, seed, 1), fighter2_(rt, seed, 2) {}
+
+BotPlayer::~BotPlayer() {
+  if (held_)
+    if (auto* input = InputService::find()) input->releaseFinger(kBotFinger, *held_);
+}
+
+void BotPlayer::beforeFrame() {
+  const double now = rt_.time().realtimeSinceStartup();
+  if (rt_.sceneLoads() != sceneLoads_) {
+    sceneLoads_ = rt_.sceneLoads();
+    memory_.match.clear();
+    shownSince_.clear();
+    screen_ = ScreenView();
+    held_.reset();  // the press went with the old scene's widgets
+    quietUntil_ = now + kAfterPressSeconds;
+  }
+  if (fighter1_.hasFighter()) fighter1_.drive();
+  if (fighter2_.hasFighter()) fighter2_.drive();
+
+  if (held_) {
+    if (auto* input = InputService::find()) input->releaseFinger(kBotFinger, *held_);
+    held_.reset();
+    return;
+  }
+  if (frames_++ % kReadEveryFrames == 0) {
+    readScreen(now);
+    pressOrWait(now);
+  }
+}
+
+void BotPlayer::readScreen(double now) {
+  screen_ = ScreenView::read();
+  std::map<std::string, double> still;
+  for (const auto& b : screen_.buttons()) {
+    const auto it = shownSince_.find(b.name);
+    still[b.name] = it != shownSince_.end() ? it->second : now;
+  }
+  shownSince_ = std::move(still);
+}
+
+void BotPlayer::pressOrWait(double now) {
+  if (now < quietUntil_ || stop_) return;
+  BotTurn turn{rt_, opts_, memory_, screen_, now};
+  for (const BotRule& rule : botRules()) {
+    const std::optional<std::string> choice = rule.choose(turn);
+    if (turn.stop) {
+      stop_ = true;
+      return;
+    }
+    if (!choice) continue;
+    const ScreenButton* button = screen_.find(*choice);
+    if (!button) continue;  // a rule named a button that is not there: the next rule may know better
+    if (now - shownSince_[button->name] < kReadingSeconds) return;
+    auto* input = InputService::find();
+    if (!input) return;
+    input->pressFinger(kBotFinger, button->centre);
+    held_ = button->centre;
+    ++presses_;
+    lastPressed_ = button->name;
+    memory_.match["pressed:" + button->name] += 1;
+    log::info("bot: " + rule.name + " presses " + button->name);
+    quietUntil_ = now + kAfterPressSeconds;
+    return;
+  }
+}
+
+}  // namespace sb::app
