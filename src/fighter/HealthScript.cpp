@@ -182,7 +182,7 @@ void HealthScript::throwPartsApart() {
 }
 
 sb::Routine HealthScript::delayGameover() {
-  GUIScreenSpace* hud = GUIScreenSpace::Instance;
+  GUIScreenSpace* hud = GUIScreenSpace::Instance.get();
   if (hud) {
     if (GUIManager::Instance && GUIManager::Instance->TwoPlayerSolo)
       hud->setTextSoloMode("1");
