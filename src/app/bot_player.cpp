@@ -11,7 +11,7 @@ namespace sb::app {
 namespace {
 constexpr FingerId kBotFinger = 7001;  // far from touch ids and the mouse
 constexpr int kReadEveryFrames = 6;    // a person does not re-read the screen 60 times a second
-constexpr double kReadingSeconds = 0.3;  // a button must have been on screen this long before it is pressed
+constexpr double kReadingSeconds = 0.3;  // the screen must have stood still this long before the bot acts
 constexpr double kAfterPressSeconds = 0.35;
 }  // namespace
 
@@ -28,7 +28,7 @@ void BotPlayer::beforeFrame() {
   if (rt_.sceneLoads() != sceneLoads_) {
     sceneLoads_ = rt_.sceneLoads();
     memory_.match.clear();
-    shownSince_.clear();
+    shownNames_.clear();
     screen_ = ScreenView();
     held_.reset();  // the press went with the old scene's widgets
     quietUntil_ = now + kAfterPressSeconds;
@@ -49,16 +49,15 @@ void BotPlayer::beforeFrame() {
 
 void BotPlayer::readScreen(double now) {
   screen_ = ScreenView::read();
-  std::map<std::string, double> still;
-  for (const auto& b : screen_.buttons()) {
-    const auto it = shownSince_.find(b.name);
-    still[b.name] = it != shownSince_.end() ? it->second : now;
+  std::string names = screen_.names();
+  if (names != shownNames_) {
+    shownNames_ = std::move(names);
+    shownSince_ = now;
   }
-  shownSince_ = std::move(still);
 }
 
 void BotPlayer::pressOrWait(double now) {
-  if (now < quietUntil_ || stop_) return;
+  if (now < quietUntil_ || now - shownSince_ < kReadingSeconds || stop_) return;
   BotTurn turn{rt_, opts_, memory_, screen_, now};
   for (const BotRule& rule : botRules()) {
     const std::optional<std::string> choice = rule.choose(turn);
@@ -66,10 +65,10 @@ void BotPlayer::pressOrWait(double now) {
       stop_ = true;
       return;
     }
+    if (turn.hold) return;
     if (!choice) continue;
     const ScreenButton* button = screen_.find(*choice);
     if (!button) continue;  // a rule named a button that is not there: the next rule may know better
-    if (now - shownSince_[button->name] < kReadingSeconds) return;
     auto* input = InputService::find();
     if (!input) return;
     input->pressFinger(kBotFinger, button->centre);

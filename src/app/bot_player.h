@@ -3,7 +3,6 @@
 // a finger through the input service, and steers the fighters through the joystick axes (bot.h): both of
 // them in a two-player level, one on each joystick.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 
@@ -39,7 +38,8 @@ class BotPlayer {
   Bot fighter1_, fighter2_;
   BotMemory memory_;
   ScreenView screen_;
-  std::map<std::string, double> shownSince_;  // how long each button has been on screen
+  std::string shownNames_;  // the buttons on screen, and since when they have been the same
+  double shownSince_ = 0;
   std::int64_t sceneLoads_ = -1;
   long long frames_ = 0;
   std::optional<Vec2> held_;  // the finger is down here; it lifts next frame

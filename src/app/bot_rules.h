@@ -42,6 +42,7 @@ struct BotTurn {
   const ScreenView& screen;
   double now = 0;      // real seconds since the run began
   bool stop = false;   // a rule says the run has reached its end
+  bool hold = false;   // a rule says: nobody presses anything this turn (it waits for the screen to change)
 };
 
 using BotRuleFn = std::function<std::optional<std::string>(BotTurn&)>;

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/bot_player.h"
 #include "app/headless_runner.h"
+#include "app/level_start.h"
 #include "app/options.h"
 #include "app/services.h"
 #include "app/window_app.h"
@@ -42,8 +44,17 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
     auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::make_unique<sb::WindowClock>());
     sb::app::addGameServices(*rt);
     rt->random().seed(opts.seed);
-    rt->loadSceneNow(opts.scene.empty() ? rt->project().scenes().front() : opts.scene);
+    const std::string scene = opts.scene.empty() ? rt->project().scenes().front() : opts.scene;
+    sb::app::prepareDirectStart(assets, scene);
+    rt->loadSceneNow(scene);
+    std::unique_ptr<sb::app::BotPlayer> bot;
     sb::WindowOptions w;
+    if (opts.bot) {
+      bot = std::make_unique<sb::app::BotPlayer>(*rt, opts, opts.seed);
+      w.beforeFrame = [&bot] { bot->beforeFrame(); };  // at the end screen it stops pressing; the window stays
+    }
+    w.width = opts.windowWidth;
+    w.height = opts.windowHeight;
     w.fullscreen = opts.fullscreen;
     w.debugPhysics = opts.debugPhysics;
     w.screenshotPath = opts.screenshot;
