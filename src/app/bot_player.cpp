@@ -76,7 +76,7 @@ void BotPlayer::pressOrWait(double now) {
     ++presses_;
     lastPressed_ = button->name;
     memory_.match["pressed:" + button->name] += 1;
-    log::info("bot: " + rule.name + " presses " + button->name);
+    log::info("bot: frame " + std::to_string(rt_.time().frameCount()) + ": " + rule.name + " presses " + button->name);
     quietUntil_ = now + kAfterPressSeconds;
     return;
   }

@@ -11,6 +11,7 @@
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
+#include "platform/runtime/game_time.h"
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/store.h"
@@ -41,7 +42,13 @@ bool openData(const sb::app::AppOptions& o, bool persistent) {
 
 int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
   try {
-    auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::make_unique<sb::WindowClock>());
+    // A screenshot run is on the virtual clock: frame N is always the moment N/60 s in, as in a headless run.
+    std::unique_ptr<sb::FrameClock> clock;
+    if (opts.screenshot.empty())
+      clock = std::make_unique<sb::WindowClock>();
+    else
+      clock = std::make_unique<sb::VirtualClock>();
+    auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::move(clock));
     sb::app::addGameServices(*rt);
     rt->random().seed(opts.seed);
     const std::string scene = opts.scene.empty() ? rt->project().scenes().front() : opts.scene;
