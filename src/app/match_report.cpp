@@ -57,9 +57,11 @@ void MatchReport::watchMatch() {
 
 void MatchReport::observe(double frameMs) {
   frameMs_.push_back(frameMs);
+  bool freshScene = false;  // loaded at the end of this frame: nothing of it has run yet
   if (rt_.sceneLoads() != sceneLoads_) {
     if (sceneLoads_ >= 0) newScene();
     sceneLoads_ = rt_.sceneLoads();
+    freshScene = true;
   }
   int alive[2] = {0, 0}, seen[2] = {0, 0};
   // Rebuilt every frame so that a destroyed fighter's address can never be mistaken for a new one.
@@ -88,7 +90,7 @@ void MatchReport::observe(double frameMs) {
   }
   fighters_ = std::move(now);
   over_ = (seen[0] > 0 && alive[0] == 0) || (seen[1] > 0 && alive[1] == 0);
-  watchMatch();  // a match ends at its end screen, not at the first side that falls
+  if (!freshScene) watchMatch();  // a match ends at its end screen, not at the first side that falls
 
   std::map<const void*, bool> hands, bullets;
   for (PickUpWeapon* p : rt_.findObjectsOfType<PickUpWeapon>()) {

@@ -3,7 +3,6 @@
 #include "fighter/BadLogic.h"
 #include "fighter/HealthScript.h"
 #include "fighter/PlayerMovement.h"
-#include "fighter/PlayerNumberTwoMovement.h"
 #include "match/EndGameScript.h"
 #include "match/GUIManager.h"
 #include "match/PauseGameScript.h"
@@ -15,10 +14,11 @@ namespace sb::app {
 namespace {
 bool shown(const Ref<SceneObject>& o) { return o && o->activeInHierarchy(); }
 
-template <class Controller>
-bool controllerDead(Runtime& rt) {
-  for (Controller* c : rt.findObjectsOfType<Controller>())
-    if (auto* h = c->object().template getComponent<HealthScript>(); h && h->deathed) return true;
+// A defeated enemy-side fighter is removed a few seconds after its death, before the result shows; the first
+// joystick's fighter (PlayerMovement) stays, dead or alive.
+bool firstPlayerStanding(Runtime& rt) {
+  for (PlayerMovement* c : rt.findObjectsOfType<PlayerMovement>())
+    if (auto* h = c->object().getComponent<HealthScript>(); h && !h->deathed) return true;
   return false;
 }
 }  // namespace
@@ -39,8 +39,7 @@ MatchView readMatch(Runtime& rt) {
     SoloModeManager* solo = rt.findObjectOfType<SoloModeManager>();
     v.ended = solo && shown(solo->SoloModeEndgame);
     v.paused = solo && shown(solo->SoloModePauseGame);
-    // The winner is whoever is still standing: the first joystick's fighter carries PlayerMovement.
-    if (v.ended) v.result = controllerDead<PlayerNumberTwoMovement>(rt) ? "player1" : "player2";
+    if (v.ended) v.result = firstPlayerStanding(rt) ? "player1" : "player2";
   } else {
     v.ended = rt.findObjectOfType<EndGameScript>() != nullptr;
     v.paused = rt.findObjectOfType<PauseGameScript>() != nullptr;
