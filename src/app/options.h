@@ -26,6 +26,9 @@ struct AppOptions {
   int windowHeight = 720;
   bool fullscreen = false;
   bool debugPhysics = false;
+  std::string remoteConfig;              // empty: STICKBRAWL_REMOTE_CONFIG, else no remote configuration
+  std::vector<std::string> failingAdUnits;  // --ad-fail ID,ID
+  bool offline = false;                  // the network reads as not reachable
 };
 
 struct ParseResult {
