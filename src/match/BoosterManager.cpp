@@ -83,6 +83,8 @@ void BoosterManager::ActiveBooster(std::int32_t index) {
 
 sb::Routine BoosterManager::delayBOOSTER_KILL() {
   co_await sb::WaitReal{0.5};
+  // Paused again within the half second: the enemies die when play goes on, not behind the pause screen.
+  while (BadLogic::pause && !BadLogic::win && !BadLogic::lose) co_await sb::NextFrame{};
   if (EnemiesManager* roster = EnemiesManager::Instance.get()) roster->deleteAllEnemy();
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class BoosterScript;

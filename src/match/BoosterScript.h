@@ -2,7 +2,6 @@
 // One booster's button on the pause screen, with the stock beside it; an empty booster cannot be pressed.
 #include <cstdint>
 
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_label.h"

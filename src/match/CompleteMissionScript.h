@@ -1,6 +1,5 @@
 #pragma once
 // A mission's mark: the tick when met, the cross otherwise, never both.
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_image.h"
 

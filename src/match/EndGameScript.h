@@ -3,7 +3,6 @@
 // page with this run's kills and the best kill score kept under "BESTKILL".
 #include <cstdint>
 
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_label.h"
 

@@ -81,7 +81,7 @@ sb::Routine EnemiesManager::delayOnWin() {
     if (hud->btnPause) hud->btnPause->setActive(false);
     const GUIManager* gui = GUIManager::Instance.get();
     if (modeSolo)
-      hud->setTextSoloMode("2");
+      hud->setTextSoloMode("1");  // the enemy-side fighter is player 2: its defeat is player 1's win
     else if (gui && gui->endMode)
       hud->setTextOnCompletedMode(RAMMode::nameUI + "\r\nCompleted!");
     else

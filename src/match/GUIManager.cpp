@@ -195,7 +195,7 @@ void GUIManager::OnCompleted() {
   BadLogic::pause = true;
   moveToCamera();
   if (TwoPlayerSolo) {
-    if (SoloModeManager::Instance) SoloModeManager::Instance->_OnEndGame("2");
+    if (SoloModeManager::Instance) SoloModeManager::Instance->_OnEndGame("1");  // the winner: player 1
   } else {
     if (endGameScript) {
       endGameScript->object().setActive(true);
@@ -228,7 +228,7 @@ void GUIManager::OnLose() {
   BadLogic::pause = true;
   moveToCamera();
   if (TwoPlayerSolo) {
-    if (SoloModeManager::Instance) SoloModeManager::Instance->_OnEndGame("1");
+    if (SoloModeManager::Instance) SoloModeManager::Instance->_OnEndGame("2");  // the winner: player 2
   } else {
     if (endGameScript) {
       endGameScript->object().setActive(true);

@@ -1,6 +1,5 @@
 #pragma once
 // One on-screen list of the level's three missions (the mission panel has one, the end screen another).
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class MissionScript;

@@ -8,7 +8,6 @@
 
 #include "match/MISSION.h"
 #include "match/MissionConfig.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 
 class LoadInfoMission;

@@ -2,7 +2,6 @@
 // One line of a mission list: the mission's text and its tick-or-cross mark.
 #include <string>
 
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_label.h"
 

@@ -1,6 +1,5 @@
 #pragma once
 // The mission panel shown before a level: its start button begins the match.
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class PanelMission : public sb::Behavior {

@@ -3,7 +3,6 @@
 // endless level covers them all.
 #include <vector>
 
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class PauseGameScript : public sb::Behavior {

@@ -2,7 +2,6 @@
 // The pause and result panels of the two-player levels.
 #include <string>
 
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_label.h"
 

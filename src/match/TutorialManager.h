@@ -3,7 +3,6 @@
 // two the controls. Closing it brings up the mission panel; "never show again" closes it for good.
 #include <vector>
 
-#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_image.h"
 

@@ -133,6 +133,19 @@ TEST_F(Boosters, KillAllTakesTheSnapshotOfTheLatestPause) {
   EXPECT_TRUE(late.deathed);
 }
 
+TEST_F(Boosters, KillAllWaitsOutAPauseThatComesWithinTheHalfSecond) {
+  match(0, 0, 1, 2);
+  roster->findeEnemies();
+  man->ActiveBooster(2);
+  frames(16);
+  BadLogic::pause = true;  // paused again
+  seconds(2);
+  for (auto* f : foes) EXPECT_FALSE(f->deathed);
+  BadLogic::pause = false;
+  frames(1);
+  for (auto* f : foes) EXPECT_TRUE(f->deathed);
+}
+
 TEST_F(Boosters, NoneCanBeSpentInTheEndlessLevel) {
   match(1, 1, 1);
   pause->state = true;
