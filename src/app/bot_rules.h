@@ -9,6 +9,7 @@
 // The first rule by priority (highest first) that names a button wins the turn; the bot then presses that
 // button through the finger path. A rule never calls a game component's operation.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
