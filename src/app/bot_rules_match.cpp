@@ -45,6 +45,8 @@ SB_BOT_RULE(pauseScreen, 80) {
     turn.memory.match["boosterWanted"] = 2;
     if (m.playerHurt >= kHurtForHealth && turn.screen.has("btnBoosterHealth")) return "btnBoosterHealth";
     if (m.enemiesAlive >= kCrowdForKill && turn.screen.has("btnBoosterKill")) return "btnBoosterKill";
+    // The one it came for is spent: any help will do.
+    if (auto other = firstShown(turn.screen, {"btnBoosterStrength", "btnBoosterHealth", "btnBoosterKill"})) return other;
   }
   return "btnResume";
 }
