@@ -1,11 +1,16 @@
 #include "app/level_start.h"
 
 #include "menus/CoinManager.h"
+#include "menus/GameSpeed.h"
 #include "menus/RAMMode.h"
+#include "menus/StartManager.h"
 
 namespace sb::app {
 
 void prepareDirectStart(const std::string& assetsDir, const std::string& scene) {
+  // The same saved state as a start through the menu: a fresh store gets its first-run values.
+  StartManager::firstRunSetup();
+  game_speed::copyStoredIntoPlay();
   // Without this the first kill would store a wallet counted from 0 over the saved one.
   CoinManager::GetCoin();
   CoinManager::GetToltalStar();

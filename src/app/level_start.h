@@ -1,7 +1,7 @@
 #pragma once
 // A scene started straight from the command line (`--scene Classic_3`), made ready the way the menu would
-// make it: the wallet read from the store, the mode catalogue registered, and the current mode and level
-// (RAMMode) filled when the scene is a level.
+// make it: the first-run set-up on a fresh store, the stored game speed, the wallet read from the store, the mode
+// catalogue registered, and the current mode and level (RAMMode) filled when the scene is a level.
 #include <string>
 
 namespace sb::app {

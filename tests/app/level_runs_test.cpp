@@ -7,6 +7,7 @@
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "menus/StartManager.h"
 #include "platform/store/store.h"
 #include "support/temp_dir.h"
 #include "support/test_world.h"
@@ -49,14 +50,14 @@ TEST_F(LevelRun, ClassicOnePlaysToItsEndScreenAndTheStoreKeepsTheOutcome) {
   sb::Store& st = sb::store();
   EXPECT_EQ(st.getString("MODE_CONTINUE"), "Classic");
   EXPECT_EQ(st.getInt("LEVEL_CONTINUE"), 1);
-  EXPECT_EQ(st.getInt("COIN"), number(r, "coins_earned"));  // a fresh wallet holds what the kills paid
+  EXPECT_EQ(st.getInt("COIN"), StartManager::kFirstRunCoins + number(r, "coins_earned"));  // first run + the kills
   if (r.at("result") == "win") {
     EXPECT_EQ(number(r, "kills"), 2);
     EXPECT_EQ(st.getInt("Classic1MissionA"), 1);
     EXPECT_EQ(st.getInt("Classic1"), number(r, "stars"));
     EXPECT_GE(number(r, "stars"), 1);
   } else {
-    EXPECT_EQ(st.getInt("Classic1"), 0);  // nothing is stored on a loss
+    EXPECT_EQ(st.getInt("Classic1"), 4);  // open since the first run; nothing is stored on a loss
   }
 }
 
@@ -74,6 +75,13 @@ TEST_F(LevelRun, EndlessEndsInThePlayersDeathWithTheKillsKeptAsBestKill) {
   const Report r = play("EndlessMode", 600, 5);
   EXPECT_EQ(r.at("result"), "lose");
   EXPECT_EQ(number(r, "kills"), sb::store().getInt("BESTKILL"));  // a first run always beats the best of 0
+}
+
+TEST_F(LevelRun, WithBoostersTheBotPausesOnceAndSpendsOne) {
+  const Report r = play("Classic_2", 180, 2, true);
+  EXPECT_EQ(number(r, "boosters_used"), 1);
+  EXPECT_EQ(sb::store().getInt("BOOSTER_HEALTH") + sb::store().getInt("BOOSTER_STRENGH") + sb::store().getInt("BOOSTER_KILL"),
+            3 * StartManager::kFirstRunBoosters - 1);
 }
 
 TEST_F(LevelRun, TwoPlayerEndsWithAWinnerAndBothFightersDriven) {
