@@ -21,10 +21,12 @@ struct LevelRun : ::testing::Test {
   LevelRun() { sb::openStore(data.path()); }
   ~LevelRun() override { sb::closeStore(); }
 
-  Report play(const std::string& scene, double seconds, unsigned long long seed, bool boosters = false) {
+  Report play(const std::string& scene, double seconds, unsigned long long seed, bool boosters = false,
+              bool campaign = false) {
     sb::app::AppOptions o;
     o.headless = o.bot = o.report = true;
     o.botBoosters = boosters;
+    o.campaign = campaign;
     o.scene = scene;
     o.seconds = seconds;
     std::ostringstream out, err;
@@ -82,6 +84,17 @@ TEST_F(LevelRun, WithBoostersTheBotPausesOnceAndSpendsOne) {
   EXPECT_EQ(number(r, "boosters_used"), 1);
   EXPECT_EQ(sb::store().getInt("BOOSTER_HEALTH") + sb::store().getInt("BOOSTER_STRENGH") + sb::store().getInt("BOOSTER_KILL"),
             3 * StartManager::kFirstRunBoosters - 1);
+}
+
+TEST_F(LevelRun, ACampaignGoesOnFromTheEndScreenUntilTheTimeIsUp) {
+  const Report r = play("Classic_1", 150, 1, false, true);
+  EXPECT_DOUBLE_EQ(std::stod(r.at("simulated_s")), 150.0);
+  EXPECT_NE(r.at("result"), "none");
+  // Won levels move the campaign on to the next scene; a loss replays the same one.
+  if (number(r, "levels_won") > 0) {
+    EXPECT_NE(r.at("scene"), "Classic_1");
+  }
+  EXPECT_EQ(sb::store().getInt("Classic2") != 0, number(r, "levels_won") > 0);
 }
 
 TEST_F(LevelRun, TwoPlayerEndsWithAWinnerAndBothFightersDriven) {
