@@ -288,10 +288,12 @@ TEST_F(Controller, TheRewardedVideoRestartsTheEndlessLevel) {
   play("EndlessMode", {.endless = true, .poolSize = 1});
   skipToPlay();
   lose();
+  const sb::Ref<GUIManager> before = GUIManager::Instance;
   find("btnVideoAds").getComponent<sb::UiButton>()->click();
-  EXPECT_TRUE(RAMMode::replayLevel);
-  frames(1);
+  frames(1);  // the fixture has no video to show: it ends, not completed, on the next frame
+  EXPECT_FALSE(before) << "reloaded whatever the outcome";
   EXPECT_EQ(rt().activeSceneName(), "EndlessMode");
+  EXPECT_TRUE(RAMMode::replayLevel);
 }
 
 }  // namespace

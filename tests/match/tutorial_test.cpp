@@ -18,6 +18,7 @@ struct Tutorial : ::testing::Test, sbtest::ScreensWorld {
   GUIManager* gm = nullptr;
   sb::SceneObject* missionPanel = nullptr;
   sb::SceneObject* overlay = nullptr;
+  sb::Ref<sb::SceneObject> overlayAlive;  // reads empty once the overlay is gone
   TutorialManager* tut = nullptr;
 
   // A match screen with both joystick canvases and the mission panel, then the overlay as the controller makes it.
@@ -30,6 +31,7 @@ struct Tutorial : ::testing::Test, sbtest::ScreensWorld {
     missionPanel = &make("MissionPanel", nullptr, false);
     gm->MissionPanel = missionPanel;
     overlay = &rt().instantiate("canvasTutorial");
+    overlayAlive = overlay;
     tut = overlay->getComponent<TutorialManager>();
     frames(1);
   }
@@ -110,7 +112,7 @@ TEST_F(Tutorial, DoneClosesItForThisLevelOnly) {
   open();
   tap("Panel/btnNext");
   tap("Panel/ControlTip/btnDone");
-  EXPECT_TRUE(overlay->destroyed());
+  EXPECT_FALSE(overlayAlive);
   EXPECT_TRUE(missionPanel->activeSelf());
   EXPECT_FALSE(sb::store().hasKey("NEVERSHOWAGAIN"));
 }
@@ -118,7 +120,7 @@ TEST_F(Tutorial, DoneClosesItForThisLevelOnly) {
 TEST_F(Tutorial, NeverShowAgainClosesItForGood) {
   open();
   tap("Panel/btnNeverShow");
-  EXPECT_TRUE(overlay->destroyed());
+  EXPECT_FALSE(overlayAlive);
   EXPECT_TRUE(missionPanel->activeSelf());
   EXPECT_EQ(sb::store().getInt("NEVERSHOWAGAIN"), 1);
 }
