@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/device/local_date.h"
+
 namespace sb::app {
 
 namespace {
@@ -32,7 +34,8 @@ std::string usage() {
          "  --screenshot FILE      window: write a PNG screenshot after --frames frames and quit\n"
          "  --frames N             frames to render before the screenshot (default 60)\n"
          "  --fullscreen           start in full screen (F11 toggles)\n"
-         "  --debug-physics        draw bodies, colliders and joints\n";
+         "  --debug-physics        draw bodies, colliders and joints\n"
+         "  --date YYYY-MM-DD      the date the game sees as today (daily rewards; also STICKBRAWL_DATE)\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -66,6 +69,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(o.assetsDir) || o.assetsDir.empty()) return bad("--assets needs a folder");
     } else if (a == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return bad("--screenshot needs a file name");
+    } else if (a == "--date") {
+      if (!value(o.date) || !device::parseDate(o.date)) return bad("--date needs a calendar date as YYYY-MM-DD");
     } else if (a == "--seconds") {
       if (!value(v) || !toDouble(v, o.seconds) || !(o.seconds > 0) || o.seconds > 1e6)
         return bad("--seconds needs a positive number of seconds");
