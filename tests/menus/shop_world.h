@@ -11,13 +11,17 @@
 
 namespace sbtest {
 
-// On the game's own assets (its tags, its templates).
+// On the game's own assets (its tags, its templates). Unless told to keep it (a second menu start of one
+// test), the store starts empty and is dropped at the end.
 struct ShopWorld : UiWorld {
-  ShopWorld() : UiWorld({1920, 1080}, gameAssets()) {
-    sb::closeStore();  // every test starts on an empty store
+  explicit ShopWorld(bool keepStore = false) : UiWorld({1920, 1080}, gameAssets()), keepStore_(keepStore) {
+    if (keepStore_) return;
+    sb::closeStore();
     CoinManager::coin = 0;
   }
-  ~ShopWorld() { sb::closeStore(); }
+  ~ShopWorld() {
+    if (!keepStore_) sb::closeStore();
+  }
 
   // A button of the given size with a label, under parent.
   sb::UiButton& button(const std::string& name, sb::SceneObject* parent, sb::Vec2 pos, sb::Vec2 size = {300, 140}) {
@@ -33,6 +37,9 @@ struct ShopWorld : UiWorld {
     ASSERT_TRUE(at) << o.name() << " is under no widget root";
     tap(1, at->screenBox().center());
   }
+
+ private:
+  bool keepStore_;
 };
 
 }  // namespace sbtest
