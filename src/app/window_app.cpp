@@ -15,6 +15,8 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/store.h"
+#include "platform/ui/ui_draw.h"
+
 
 namespace sb {
 
@@ -247,6 +249,7 @@ int runWindowApp(Runtime& rt, const WindowOptions& opts) {
   if (!service) return 1;
   RenderService& render = *service;
   render.debugPhysics = opts.debugPhysics;
+  render.addLayer([](Painter& painter) { ui::drawWidgets(painter); });
   rt.addService(std::move(service));
   log::info("window: " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + " pixels, " +
             render.rendererName() + (render.vsync() ? " renderer with vsync" : " renderer"));
