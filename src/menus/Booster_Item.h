@@ -1,6 +1,5 @@
 #pragma once
 // The booster shop panel: the balance on screen and the purchase animation its items play.
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_label.h"
 

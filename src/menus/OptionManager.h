@@ -2,7 +2,6 @@
 // The joystick-side chooser of the options panel and its sub-panel. "JOY_LEFT" 0 puts the match joystick on
 // the left, anything else on the right. JoyLeft / JoyRight are the choices offered (shown when the stick is
 // on the other side), btnLeft / btnRight show the side chosen.
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 
 class OptionManager : public sb::Behavior {

@@ -3,7 +3,6 @@
 // it was dragged far out.
 #include <vector>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_rect.h"
 

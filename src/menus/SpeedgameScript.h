@@ -3,7 +3,6 @@
 // play when a level starts.
 #include <string>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_label.h"
 #include "platform/ui/ui_slider.h"
