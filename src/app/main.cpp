@@ -12,6 +12,7 @@
 #include "app/window_settings.h"
 #include "platform/device/local_date.h"
 #include "platform/device/screen_capture.h"
+#include "platform/net/http_fetch.h"
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/store.h"
@@ -98,7 +99,9 @@ int main(int argc, char** argv) {
     if (!opts.secondsGiven) opts.seconds = 120;  // a whole match
   }
   if (!pinDate(opts) || !openData(opts, window)) return 2;
+  sb::app::configureOnline(opts, window);
   const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
+  sb::net::cancelAllFetches();
   sb::closeStore();
   sb::log::closeFile();
   return code;
