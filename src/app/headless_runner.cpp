@@ -4,7 +4,8 @@
 #include <optional>
 #include <ostream>
 
-#include "app/bot.h"
+#include "app/bot_player.h"
+#include "app/level_start.h"
 #include "app/match_report.h"
 #include "app/services.h"
 #include "platform/device/app_quit.h"
@@ -28,21 +29,19 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
   const std::string scene =
       opts.scene.empty() && !rt->project().scenes().empty() ? rt->project().scenes().front() : opts.scene;
   try {
+    prepareDirectStart(assetsDir, scene);
     rt->loadSceneNow(scene);
-    std::optional<Bot> bot1, bot2;
-    if (opts.bot) {
-      bot1.emplace(*rt, seed, 1);
-      bot2.emplace(*rt, seed, 2);
-    }
+    std::optional<BotPlayer> bot;
+    if (opts.bot) bot.emplace(*rt, opts, seed);
     MatchReport report(*rt);
     const double end = opts.seconds - 1e-9;
     while (rt->time().realtimeSinceStartup() < end && !device::quitRequested()) {
-      if (bot1) bot1->drive();
-      if (bot2 && bot2->hasFighter()) bot2->drive();
+      if (bot) bot->beforeFrame();
       const auto t0 = std::chrono::steady_clock::now();
       rt->frame();
       report.observe(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-      if (report.matchOver()) break;
+      // With --campaign the bot plays on from the end screen; otherwise the run ends there.
+      if (report.matchOver() && !(opts.campaign && bot)) break;
     }
     result.ok = true;
     result.finite = report.nonFinitePositions() == 0;
@@ -55,7 +54,7 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
       // Where the run ended: a run from the launch scene goes on through the menu.
       out << "scene " << rt->activeSceneName() << " seed " << seed << ": " << rt->time().frameCount() << " frames, "
           << rt->physicsSteps() << " physics steps, " << rt->objectCount() << " objects alive, " << report.deaths()
-          << " deaths" << (result.finite ? "" : ", NON-FINITE POSITIONS") << '\n';
+          << " deaths, result " << report.result() << (result.finite ? "" : ", NON-FINITE POSITIONS") << '\n';
     }
   } catch (const std::exception& e) {
     err << "stickbrawl: " << e.what() << '\n';

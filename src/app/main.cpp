@@ -4,13 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "app/bot_player.h"
 #include "app/headless_runner.h"
+#include "app/level_start.h"
 #include "app/options.h"
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
+#include "app/window_settings.h"
 #include "platform/device/app_quit.h"
+#include "platform/device/local_date.h"
+#include "platform/device/screen_capture.h"
 #include "platform/net/http_fetch.h"
+#include "platform/runtime/game_time.h"
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/store.h"
@@ -32,6 +38,7 @@ bool openData(const sb::app::AppOptions& o, bool persistent) {
     const std::string dir = sb::dataDir(o.dataDir);
     sb::log::openFile(dir + "/stickbrawl.log");
     sb::openStore(dir);
+    sb::device::setScreenshotsFolder(dir + "/screenshots");
     return true;
   } catch (const std::exception& e) {
     std::cerr << "stickbrawl: " << e.what() << '\n';
@@ -39,14 +46,47 @@ bool openData(const sb::app::AppOptions& o, bool persistent) {
   }
 }
 
+// Today for the daily rewards: --date, else STICKBRAWL_DATE, else the clock.
+bool pinDate(const sb::app::AppOptions& o) {
+  std::string text = o.date;
+  const char* env = std::getenv("STICKBRAWL_DATE");
+  if (text.empty() && env && *env) text = env;
+  if (text.empty()) return true;
+  const auto date = sb::device::parseDate(text);
+  if (!date) {
+    std::cerr << "stickbrawl: STICKBRAWL_DATE needs a calendar date as YYYY-MM-DD, not \"" << text << "\"\n";
+    return false;
+  }
+  sb::device::pinLocalDate(date);
+  return true;
+}
+
 int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
   try {
-    auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::make_unique<sb::WindowClock>());
+    // A screenshot run is on the virtual clock: frame N is always the moment N/60 s in, as in a headless run.
+    std::unique_ptr<sb::FrameClock> clock;
+    if (opts.screenshot.empty())
+      clock = std::make_unique<sb::WindowClock>();
+    else
+      clock = std::make_unique<sb::VirtualClock>();
+    auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::move(clock));
     sb::app::addGameServices(*rt);
     rt->random().seed(opts.seed);
-    rt->loadSceneNow(opts.scene.empty() ? rt->project().scenes().front() : opts.scene);
+    const std::string scene = opts.scene.empty() ? rt->project().scenes().front() : opts.scene;
+    sb::app::prepareDirectStart(assets, scene);
+    rt->loadSceneNow(scene);
+    std::unique_ptr<sb::app::BotPlayer> bot;
     sb::WindowOptions w;
-    w.fullscreen = opts.fullscreen;
+    if (opts.bot) {
+      bot = std::make_unique<sb::app::BotPlayer>(*rt, opts, opts.seed);
+      w.beforeFrame = [&bot] { bot->beforeFrame(); };  // at the end screen it stops pressing; the window stays
+    }
+    if (opts.screenshot.empty()) sb::app::readWindowSettings(w);  // pictures come out the same on every machine
+    if (opts.windowWidth != 1280 || opts.windowHeight != 720) {  // --window given: it wins
+      w.width = opts.windowWidth;
+      w.height = opts.windowHeight;
+    }
+    w.fullscreen = w.fullscreen || opts.fullscreen;
     w.debugPhysics = opts.debugPhysics;
     w.screenshotPath = opts.screenshot;
     w.frames = opts.frames;
@@ -85,7 +125,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   sb::device::quitOnTerminationSignals();
-  if (!openData(opts, window)) return 2;
+  if (!pinDate(opts) || !openData(opts, window)) return 2;
   sb::app::configureOnline(opts, window);
   const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
   sb::net::cancelAllFetches();
