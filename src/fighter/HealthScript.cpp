@@ -81,6 +81,11 @@ void HealthScript::onFrame() {
   if (inRevive) holdAtOrigin();
 }
 
+// Gravity would otherwise build up in the held parts for the whole hold and fling the fighter when it ends.
+void HealthScript::onStep() {
+  if (inRevive) holdAtRest();
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Damage
 
@@ -208,7 +213,13 @@ sb::Routine HealthScript::delay_getEnemy() {
 // ---------------------------------------------------------------------------------------------------
 // Revive
 
-void HealthScript::RevivePlayer() { start(delay_revivePlayer()); }
+// A second call while a revive runs is the same revive: starting another would save the inertia the first one
+// set and end the first hold early.
+void HealthScript::RevivePlayer() {
+  if (reviving_) return;
+  reviving_ = true;
+  start(delay_revivePlayer());
+}
 
 sb::Routine HealthScript::delay_revivePlayer() {
   co_await sb::WaitReal{0.5};
@@ -234,10 +245,11 @@ void HealthScript::beginRevive() {
   for (auto& part : swapColorOnHits) {
     sb::Body* body = part ? part->rg2d.get() : nullptr;
     valueInertia.push_back(body ? body->inertia() : 0.0f);
-    if (!body) continue;
-    body->setVelocity({0, 0});
-    body->setInertia(1.0f);
+    if (body) body->setInertia(1.0f);
   }
+  heldBodies_.clear();
+  for (sb::Body* b : object().getComponentsInChildren<sb::Body>()) heldBodies_.emplace_back(b);
+  holdAtRest();
 }
 
 void HealthScript::endRevive() {
@@ -251,6 +263,8 @@ void HealthScript::endRevive() {
     if (part->rg2d && i < valueInertia.size()) part->rg2d->setInertia(valueInertia[i]);
   }
   inRevive = false;
+  reviving_ = false;
+  heldBodies_.clear();
   if (GUIScreenSpace::Instance && GUIScreenSpace::Instance->GUIPlay) GUIScreenSpace::Instance->GUIPlay->setActive(true);
   if (movement) {
     movement->revivePlayer();
@@ -261,6 +275,14 @@ void HealthScript::endRevive() {
 void HealthScript::holdAtOrigin() {
   object().setPosition(posHead);
   if (headTrans) headTrans->setLocalPosition({0, 0, 0});
+}
+
+void HealthScript::holdAtRest() {
+  for (auto& b : heldBodies_)
+    if (b) {
+      b->setVelocity({0, 0});
+      b->setAngularVelocity(0);
+    }
 }
 
 void HealthScript::setPlayerLayerSelfCollision(bool collide) {

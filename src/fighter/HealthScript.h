@@ -8,6 +8,7 @@
 
 #include "platform/core/math.h"
 #include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/physics/body.h"
 #include "platform/physics/joints.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/fields.h"
@@ -48,6 +49,7 @@ class HealthScript : public sb::Behavior {
   void onCreate() override;
   void onFirstFrame() override;
   void onFrame() override;
+  void onStep() override;
 
  private:
   sb::Routine _delay();
@@ -59,10 +61,14 @@ class HealthScript : public sb::Behavior {
   void gatherHingeJoints();
   void setDameAlpha();
   void holdAtOrigin();
+  void holdAtRest();
   void dieAsPlayer();
   void dieAsEnemy();
   void throwPartsApart();
   void beginRevive();
   void endRevive();
   void setPlayerLayerSelfCollision(bool collide);
+
+  bool reviving_ = false;  // from RevivePlayer() to the end of the hold
+  std::vector<sb::Ref<sb::Body>> heldBodies_;  // every body of the fighter while a revive holds it
 };
