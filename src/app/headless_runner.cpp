@@ -28,6 +28,7 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
   const std::string scene =
       opts.scene.empty() && !rt->project().scenes().empty() ? rt->project().scenes().front() : opts.scene;
   try {
+    applyGameSpeed(opts);
     rt->loadSceneNow(scene);
     std::optional<Bot> bot1, bot2;
     if (opts.bot) {

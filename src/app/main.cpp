@@ -42,6 +42,7 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
     auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::make_unique<sb::WindowClock>());
     sb::app::addGameServices(*rt);
     rt->random().seed(opts.seed);
+    sb::app::applyGameSpeed(opts);
     rt->loadSceneNow(opts.scene.empty() ? rt->project().scenes().front() : opts.scene);
     sb::WindowOptions w;
     w.fullscreen = opts.fullscreen;

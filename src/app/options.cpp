@@ -1,7 +1,10 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+
+#include "fighter/BadLogic.h"
 
 namespace sb::app {
 
@@ -32,7 +35,8 @@ std::string usage() {
          "  --screenshot FILE      window: write a PNG screenshot after --frames frames and quit\n"
          "  --frames N             frames to render before the screenshot (default 60)\n"
          "  --fullscreen           start in full screen (F11 toggles)\n"
-         "  --debug-physics        draw bodies, colliders and joints\n";
+         "  --debug-physics        draw bodies, colliders and joints\n"
+         "  --game-speed X         game speed, 0 to 10 (default 1.0, the first-run setting; 0 plays as 0.1)\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -70,6 +74,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(v) || !toDouble(v, o.seconds) || !(o.seconds > 0) || o.seconds > 1e6)
         return bad("--seconds needs a positive number of seconds");
       o.secondsGiven = true;
+    } else if (a == "--game-speed") {
+      double speed = 0;
+      if (!value(v) || !toDouble(v, speed) || !std::isfinite(speed) || speed < 0 || speed > 10)
+        return bad("--game-speed needs a number from 0 to 10");
+      o.gameSpeed = static_cast<float>(speed);
     } else if (a == "--seed") {
       if (!value(v) || !toULL(v, o.seed)) return bad("--seed needs a whole number");
     } else if (a == "--soak") {
@@ -86,6 +95,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   }
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 60;
   return {o, {}};
+}
+
+void applyGameSpeed(const AppOptions& options) {
+  BadLogic::gameSpeedOverride = options.gameSpeed;
+  BadLogic::applyGameSpeed(BadLogic::kFirstRunGameSpeed);
 }
 
 }  // namespace sb::app

@@ -22,6 +22,7 @@ struct AppOptions {
   int frames = 0;
   bool fullscreen = false;
   bool debugPhysics = false;
+  std::optional<float> gameSpeed;  // --game-speed: overrides the stored setting at every level load
 };
 
 struct ParseResult {
@@ -30,6 +31,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// Writes the game speed into the match flags before a scene loads: the --game-speed override, else the
+// first-run setting (the menus give the stored one).
+void applyGameSpeed(const AppOptions& options);
 std::string usage();
 
 }  // namespace sb::app

@@ -6,6 +6,8 @@
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "fighter/BadLogic.h"
+#include "fighter/MovementScript.h"
 #include "support/test_world.h"
 
 namespace {
@@ -27,12 +29,36 @@ TEST(Options, ReadsEveryHeadlessOption) {
 TEST(Options, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--scene"}, {"--seconds", "-1"}, {"--seconds", "ten"}, {"--seed", "1.5"}, {"--frames", "0"},
-      {"--soak", "0"}};
+      {"--soak", "0"}, {"--game-speed"}, {"--game-speed", "-1"}, {"--game-speed", "fast"}, {"--game-speed", "nan"}};
   for (const auto& args : bad) {
     const auto r = parseOptions(args);
     EXPECT_FALSE(r.options) << args.front();
     EXPECT_FALSE(r.error.empty());
   }
+}
+
+TEST(Options, GameSpeedOverridesTheFirstRunSettingBeforeTheSceneLoads) {
+  const auto given = parseOptions({"--game-speed", "0.5"});
+  ASSERT_TRUE(given.options) << given.error;
+  EXPECT_EQ(given.options->gameSpeed, 0.5f);
+  EXPECT_NE(sb::app::usage().find("--game-speed"), std::string::npos);
+
+  sbtest::TestWorld w;
+  sb::app::applyGameSpeed(*given.options);
+  w.rt().loadSceneNow("TestArena");
+  w.frames(1);
+  EXPECT_FLOAT_EQ(w.rt().findWithTag("Player")->getComponent<MovementScript>()->speedVelocity, 0.5f);
+
+  // Without the flag the first-run setting 1.0 is written, and the menus' stored value goes through the same door.
+  sb::app::applyGameSpeed(*parseOptions({}).options);
+  EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 1.0f);
+  BadLogic::applyGameSpeed(0.7f);
+  EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 0.7f);
+  BadLogic::gameSpeedOverride = 2.0f;
+  BadLogic::applyGameSpeed(0.7f);
+  EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 2.0f);
+  BadLogic::gameSpeedOverride.reset();
+  BadLogic::speedVelocity = 0;
 }
 
 std::map<std::string, std::string> report(unsigned long long seed, double seconds) {
