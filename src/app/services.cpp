@@ -3,6 +3,7 @@
 #include "platform/audio/audio_service.h"
 #include "platform/input/input_service.h"
 #include "platform/physics/physics_world.h"
+#include "platform/ui/press_router.h"
 
 namespace sb::app {
 
@@ -11,7 +12,7 @@ Project loadProject(const std::string& assetsDir) { return Project::load(assetsD
 void addGameServices(Runtime& rt) {
   rt.addService(std::make_unique<PhysicsWorld>(rt));
   rt.addService(std::make_unique<AudioService>());
-  rt.addService(std::make_unique<InputService>());
+  rt.addService(std::make_unique<InputService>(std::make_unique<PressRouter>()));
 }
 
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, double step) {

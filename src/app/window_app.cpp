@@ -12,6 +12,7 @@
 #include "platform/render/render_service.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/ui/ui_draw.h"
 
 
 namespace sb {
@@ -214,6 +215,7 @@ int runWindowApp(Runtime& rt, const WindowOptions& opts) {
   if (!service) return 1;
   RenderService& render = *service;
   render.debugPhysics = opts.debugPhysics;
+  render.addLayer([](Painter& painter) { ui::drawWidgets(painter); });
   rt.addService(std::move(service));
   log::info("window: " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + " pixels, " +
             render.rendererName() + (render.vsync() ? " renderer with vsync" : " renderer"));

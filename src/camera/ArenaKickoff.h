@@ -3,7 +3,7 @@
 // camera the arena's enemies as the roster would, then after `delay` seconds of real time starts the
 // camera's ready zoom and the countdown sound as the controller does after a restart, and starts the
 // music once play begins. Does nothing in a scene that has a match controller.
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class ArenaKickoff : public sb::Behavior {

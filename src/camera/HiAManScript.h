@@ -1,7 +1,7 @@
 #pragma once
 // Shows a spark burst from its pool at every hit that damages a body part.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "camera/CreateObjectPooling.h"
 #include "platform/runtime/fields.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Shows a big shock ring from its pool where a fighter dies.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "camera/CreateObjectPooling.h"
 #include "platform/runtime/fields.h"
 

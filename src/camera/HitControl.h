@@ -1,6 +1,6 @@
 #pragma once
 // On the root of every pooled particle effect: sends the copy back to its pool once the burst is over.
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/render/particles.h"
 #include "platform/runtime/fields.h"
 

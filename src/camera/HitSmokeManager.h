@@ -2,7 +2,7 @@
 // Smoke puffs of clashes and weapon strikes, from their pool, with the hit sound. Puffs closer than a
 // world unit to the last one are skipped, so a grinding contact does not fill the screen.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "camera/CreateObjectPooling.h"
 #include "platform/runtime/fields.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The old-TV overlay that flickers over the view each time the fight camera starts a glide.
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/render/alpha_tween.h"
 #include "platform/runtime/fields.h"
 

@@ -3,7 +3,7 @@
 // its pool with its animation rewound.
 #include <string>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/render/clip_player.h"
 #include "platform/render/text_sprite.h"
 #include "platform/runtime/fields.h"

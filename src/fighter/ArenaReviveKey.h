@@ -1,7 +1,7 @@
 #pragma once
 // Test-arena stand-in for the match controller's revive: a press of the "Revive" input revives the
 // dead player.
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class ArenaReviveKey : public sb::Behavior {

@@ -1,7 +1,7 @@
 #pragma once
 // On a fighter's centre point: it rides on the head while the fighter is dead and goes back under the
 // root on revive, so the camera, enemy steering and death effects follow the flying head.
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class AutoCheckOut : public sb::Behavior {

@@ -3,7 +3,7 @@
 // chosen tag begins.
 #include <string>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/physics/body.h"
 #include "platform/physics/contact.h"
 #include "platform/runtime/fields.h"

@@ -2,7 +2,7 @@
 // A computer enemy's controller: heads for the player, backs off or breaks away when close, and runs a
 // short evasion sequence when told to (switchDirection).
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class MovementScript;

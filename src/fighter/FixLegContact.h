@@ -3,7 +3,7 @@
 // closer than minRange, both legs are pushed back apart along the line they had at set-up, at most once
 // per 0.5 s of real time.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class SwapColorOnHit;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/physics/body.h"
+#include "platform/runtime/scene_object.h"
 #include "platform/physics/joints.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/fields.h"

@@ -3,7 +3,7 @@
 // movement controller every frame, and gives the match code a handle on the fighter's health.
 #include <cstdint>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class MovementScript;

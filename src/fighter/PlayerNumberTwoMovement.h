@@ -2,7 +2,7 @@
 // The second joystick's controller (two-player levels): axes "Horizontal2" and "Vertical2".
 #include <cstdint>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class MovementScript;

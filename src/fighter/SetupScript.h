@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class SetupScript : public sb::Behavior {

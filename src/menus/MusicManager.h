@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/audio/sound.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class MusicManager : public sb::Behavior {

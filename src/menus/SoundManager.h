@@ -1,7 +1,7 @@
 #pragma once
 // The effect sounds that fighters trigger: hit, damage and death. Kept across scene loads.
 #include "platform/audio/sound.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class SoundManager : public sb::Behavior {

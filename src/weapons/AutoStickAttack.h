@@ -2,7 +2,7 @@
 // On a weapon's trigger child: swings the weapon at the other side's attack-range zones.
 #include <string>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 namespace sb {

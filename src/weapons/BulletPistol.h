@@ -1,7 +1,7 @@
 #pragma once
 // A pooled bullet: flies straight along its own x axis until a platform or a body part stops it.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 namespace sb {

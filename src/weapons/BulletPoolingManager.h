@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 namespace sb {

@@ -2,7 +2,7 @@
 // A weapon hand: picks up a free weapon on touch and releases it when the fighter dies.
 #include <string>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 namespace sb {

@@ -1,6 +1,6 @@
 #pragma once
 // A self-firing gun frame (pistol or MAC10); the frame is also a held weapon (StickWeaponScript).
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 namespace sb {

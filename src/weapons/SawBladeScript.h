@@ -1,6 +1,6 @@
 #pragma once
 // A saw blade's sound: played once per contact unless it is still playing.
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 namespace sb {

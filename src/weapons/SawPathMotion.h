@@ -1,7 +1,7 @@
 #pragma once
 // Drives a kinematic saw blade: spins it and runs it back and forth between its start and start + travel.
 #include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
+#include "platform/runtime/scene_object.h"
 #include "platform/runtime/fields.h"
 
 class SawPathMotion : public sb::Behavior {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "physics_fixture.h"
-#include "platform/physics/debug_draw.h"
+#include "platform/render/physics_debug_draw.h"
 #include "platform/render/painter.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/input/input_service.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/press_router.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_root.h"
 #include "support/test_world.h"
@@ -14,7 +15,7 @@ namespace sbtest {
 
 inline sb::InputService& inputOf(sb::Runtime& rt) {
   if (auto* in = rt.service<sb::InputService>()) return *in;
-  auto owned = std::make_unique<sb::InputService>();
+  auto owned = std::make_unique<sb::InputService>(std::make_unique<sb::PressRouter>());
   sb::InputService& in = *owned;
   rt.addService(std::move(owned));
   return in;

@@ -29,6 +29,10 @@ float stickValue(Sint16 raw) {
 
 }  // namespace
 
+InputService::InputService(std::unique_ptr<FingerListener> presses) : presses_(std::move(presses)) {
+  pointers_.setListener(presses_.get());
+}
+
 InputService::~InputService() {
   pads_.closeAll();
   if (ownsControllerSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

@@ -12,10 +12,12 @@
 #include <SDL_events.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/input/finger_listener.h"
 #include "platform/input/gamepads.h"
 #include "platform/input/keyboard_axes.h"
 #include "platform/input/pointer.h"
@@ -26,7 +28,9 @@ namespace sb {
 
 class InputService final : public Service {
  public:
-  InputService() = default;
+  // Fingers are passed on to presses (the game gives it the widgets' PressRouter); without one they only
+  // move the pointer.
+  explicit InputService(std::unique_ptr<FingerListener> presses = nullptr);
   InputService(const InputService&) = delete;
   InputService& operator=(const InputService&) = delete;
   ~InputService() override;
@@ -78,6 +82,7 @@ class InputService final : public Service {
   void handleWindow(const SDL_WindowEvent& e);
   void apply(const PointerEvent& ev);
 
+  std::unique_ptr<FingerListener> presses_;
   std::vector<PointerEvent> queue_;
   Pointers pointers_;
   KeyboardAxes keys_;

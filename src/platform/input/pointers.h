@@ -1,19 +1,20 @@
 #pragma once
-// The fingers that are down, in the order they went down (the first is the primary pointer), and the
-// widget each one pressed.
+// The fingers that are down, in the order they went down (the first is the primary pointer). Each change is
+// passed on to the listener, if there is one.
 #include <cstddef>
 #include <vector>
 
 #include "platform/core/math.h"
 #include "platform/input/pointer.h"
-#include "platform/runtime/ref.h"
 
 namespace sb {
 
-class UiPressable;
+class FingerListener;
 
 class Pointers {
  public:
+  void setListener(FingerListener* listener) { listener_ = listener; }
+
   void press(FingerId id, Vec2 px);
   void move(FingerId id, Vec2 px);
   void release(FingerId id, Vec2 px);
@@ -32,16 +33,13 @@ class Pointers {
  private:
   struct Finger {
     FingerId id;
-    Vec2 pos, pressPos;
-    Ref<UiPressable> owner;
-    bool handedOver = false;  // the press became a scroll drag
+    Vec2 pos;
   };
   Finger* find(FingerId id);
-  UiPressable* liveOwner(Finger& f);
-  bool handOverToScroll(Finger& f);
 
   std::vector<Finger> down_;
   Vec2 last_{};
+  FingerListener* listener_ = nullptr;
 };
 
 }  // namespace sb

@@ -4,15 +4,12 @@
 
 #include <filesystem>
 
-#include "platform/physics/debug_draw.h"
 #include "platform/render/camera.h"
+#include "platform/render/physics_debug_draw.h"
 #include "platform/render/scene_drawing.h"
 #include "platform/render/screenshot.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
-#include "platform/ui/ui_draw.h"
-
-
 
 namespace sb {
 
@@ -99,7 +96,7 @@ void RenderService::drawFrame() {
   const Camera* cam = Camera::main();
   painter_->clear(cam ? cam->background : kNoCameraBackground);
   if (cam) drawWorld(*painter_, *cam, rt_);
-  ui::drawWidgets(*painter_);
+  for (const auto& draw : layers_) draw(*painter_);
   if (debugPhysics && cam) drawPhysicsDebug(*painter_, *cam);
 }
 

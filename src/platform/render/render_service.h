@@ -1,7 +1,9 @@
 #pragma once
 // RenderService: draws each frame into the game window: the main camera's view (sprites, world text,
-// particles), then the screen-space widgets, then the physics debug overlay when asked; writes queued
-// screenshots; presents. It exists only in the window build, so headless runs never touch the display.
+// particles), then the layers added over it (the game adds the screen-space widgets), then the physics debug
+// overlay when asked; writes queued screenshots; presents. It exists only in the window build, so headless
+// runs never touch the display.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +38,8 @@ class RenderService final : public Service {
   const std::string& rendererName() const { return rendererName_; }
 
   bool debugPhysics = false;
+  // Drawn over the world every frame, in the order added.
+  void addLayer(std::function<void(Painter&)> draw) { layers_.push_back(std::move(draw)); }
 
   // Written after the next frame's drawing, before it is shown. Missing folders are created.
   void requestScreenshot(const std::string& path);
@@ -57,6 +61,7 @@ class RenderService final : public Service {
   std::unique_ptr<SdlPainter> painter_;
   bool vsync_ = false;
   std::string rendererName_;
+  std::vector<std::function<void(Painter&)>> layers_;
   std::vector<std::string> pendingShots_;
   int written_ = 0;
   int failed_ = 0;

@@ -14,10 +14,9 @@
 #include "platform/runtime/behavior.h"
 #include "platform/runtime/component_registry.h"
 #include "platform/runtime/ref.h"
+#include "platform/runtime/scene_object.h"
 
 namespace sb {
-
-class SceneObject;
 
 // A bad value in scene data; the loader adds file, object path and field to the message.
 class LoadError : public std::runtime_error {
@@ -108,10 +107,6 @@ template <>
 struct FieldCodec<Ref<SceneObject>> {
   static void read(Ref<SceneObject>& v, const nlohmann::json& j, LoadContext& ctx);
 };
-template <class T, class O>
-T* componentOf(O* o) {
-  return o->template getComponent<T>();  // dependent, so SceneObject may still be incomplete here
-}
 // A component reference: the path of the object that carries it ("HeadPlayer"), or null.
 template <class T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behavior, T>>> {
@@ -119,7 +114,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Behavior, T>>> {
     Ref<SceneObject> o;
     FieldCodec<Ref<SceneObject>>::read(o, j, ctx);
     if (!o) return v.reset();
-    T* c = componentOf<T>(o.get());
+    T* c = o->template getComponent<T>();
     if (!c) throw LoadError("object \"" + j.get<std::string>() + "\" has no " + ComponentRegistry::nameOf<T>());
     v.reset(c);
   }

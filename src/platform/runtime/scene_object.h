@@ -7,6 +7,7 @@
 
 #include "platform/core/math.h"
 #include "platform/runtime/behavior.h"
+#include "platform/runtime/component_registry.h"
 #include "platform/runtime/ref.h"
 
 namespace sb {
@@ -80,7 +81,7 @@ class SceneObject {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     c->setHookMask(hookMaskOf<T>());
     T& ref = *c;
-    attach(std::move(c), typeNameOf<T>());
+    attach(std::move(c), ComponentRegistry::nameOf<T>());
     return ref;
   }
   template <class T>
@@ -136,8 +137,6 @@ class SceneObject {
   friend class SceneBuilder;
   SceneObject(Runtime& rt, int id, std::string name);
 
-  template <class T>
-  static const std::string& typeNameOf();
   void attach(std::unique_ptr<Behavior> c, const std::string& typeName);
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -170,13 +169,4 @@ class SceneObject {
   Lifetime lifetime_;
 };
 
-}  // namespace sb
-
-#include "platform/runtime/component_registry.h"
-
-namespace sb {
-template <class T>
-const std::string& SceneObject::typeNameOf() {
-  return ComponentRegistry::nameOf<T>();
-}
 }  // namespace sb

@@ -1,4 +1,4 @@
-#include "platform/physics/debug_draw.h"
+#include "platform/render/physics_debug_draw.h"
 
 #include <box2d/box2d.h>
 
