@@ -253,23 +253,38 @@ void HealthScript::beginRevive() {
 }
 
 void HealthScript::endRevive() {
-  setPlayerLayerSelfCollision(true);
   deathed = false;
-  for (std::size_t i = 0; i < swapColorOnHits.size(); ++i) {
-    SwapColorOnHit* part = swapColorOnHits[i].get();
-    if (!part) continue;
-    part->setEnabled(true);
-    part->revivePlayer();
-    if (part->rg2d && i < valueInertia.size()) part->rg2d->setInertia(valueInertia[i]);
-  }
-  inRevive = false;
-  reviving_ = false;
-  heldBodies_.clear();
+  for (auto& part : swapColorOnHits)
+    if (part) {
+      part->setEnabled(true);
+      part->revivePlayer();
+    }
+  restoreAfterHold();
   if (GUIScreenSpace::Instance && GUIScreenSpace::Instance->GUIPlay) GUIScreenSpace::Instance->GUIPlay->setActive(true);
   if (movement) {
     movement->revivePlayer();
     movement->setEnabled(true);
   }
+}
+
+// What the hold changed for the whole physics world and the parts: back as it was.
+void HealthScript::restoreAfterHold() {
+  setPlayerLayerSelfCollision(true);
+  for (std::size_t i = 0; i < swapColorOnHits.size() && i < valueInertia.size(); ++i) {
+    SwapColorOnHit* part = swapColorOnHits[i].get();
+    if (part && part->rg2d) part->rg2d->setInertia(valueInertia[i]);
+  }
+  inRevive = false;
+  reviving_ = false;
+  heldBodies_.clear();
+}
+
+// A revive cut short by deactivation (its routine stops with the object) must not leave the hold on, the player
+// layer's self-collision off or the parts' inertia at 1; the fighter stays dead.
+void HealthScript::onDisable() {
+  if (object().activeInHierarchy() || !reviving_) return;
+  if (inRevive) restoreAfterHold();
+  reviving_ = false;
 }
 
 void HealthScript::holdAtOrigin() {

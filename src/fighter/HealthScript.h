@@ -50,6 +50,7 @@ class HealthScript : public sb::Behavior {
   void onFirstFrame() override;
   void onFrame() override;
   void onStep() override;
+  void onDisable() override;
 
  private:
   sb::Routine _delay();
@@ -67,6 +68,7 @@ class HealthScript : public sb::Behavior {
   void throwPartsApart();
   void beginRevive();
   void endRevive();
+  void restoreAfterHold();
   void setPlayerLayerSelfCollision(bool collide);
 
   bool reviving_ = false;  // from RevivePlayer() to the end of the hold

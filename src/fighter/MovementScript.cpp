@@ -103,6 +103,16 @@ void MovementScript::revivePlayer() {
   countAddLate = 0;
 }
 
+// Deactivation stops the routines that close the windows and the control lock: a woken fighter steers at once.
+void MovementScript::onDisable() {
+  if (object().activeInHierarchy()) return;
+  delayAddForce = false;
+  addForceFixAI = false;
+  isAdded = false;
+  countAdd = 0;
+  countAddLate = 0;
+}
+
 void MovementScript::onFirstFrame() {
   gatherBodies();
   enemyMovemet = object().getComponent<EnemyMovement>();

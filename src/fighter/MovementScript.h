@@ -50,6 +50,7 @@ class MovementScript : public sb::Behavior {
   void onFirstFrame() override;
   void onFrame() override;
   void onStep() override;
+  void onDisable() override;
 
  private:
   sb::Routine _delayAddForce();
