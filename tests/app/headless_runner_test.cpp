@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "app/headless_runner.h"
+#include "app/match_report.h"
 #include "app/options.h"
+#include "fighter/HealthScript.h"
 #include "fighter/BadLogic.h"
 #include "fighter/MovementScript.h"
 #include "support/test_world.h"
@@ -82,11 +84,47 @@ TEST(HeadlessRunner, ReportHasEveryKeyAndRepeatsOnTheSameSeed) {
   const auto a = report(3, 30);
   for (const char* key : {"simulated_s", "frames", "physics_steps", "hits_by_player", "hits_by_enemies", "deaths",
                           "first_death_s", "max_weld_drift", "weapons_picked", "shots_fired", "frame_ms_mean",
-                          "frame_ms_p99"})
+                          "frame_ms_p99", "offscreen_frames", "revives", "max_speed_after_revive"})
     EXPECT_TRUE(a.count(key)) << key;
   auto b = report(3, 30);
   for (const char* key : {"frames", "hits_by_player", "hits_by_enemies", "deaths", "first_death_s", "max_weld_drift"})
     EXPECT_EQ(a.at(key), b.at(key)) << key;
+}
+
+// The fight camera never loses a living fighter it frames, slow-motion zooms included.
+TEST(HeadlessRunner, BotMatchesKeepEveryFramedFighterOnScreen) {
+  for (const char* scene : {"TestArena", "WeaponArena"})
+    for (unsigned long long seed : {1ull, 2ull, 3ull}) {
+      SCOPED_TRACE(std::string(scene) + " seed " + std::to_string(seed));
+      sb::app::AppOptions o;
+      o.headless = o.bot = o.report = true;
+      o.scene = scene;
+      o.seconds = 60;
+      std::ostringstream out, err;
+      ASSERT_TRUE(sb::app::runMatch(o, sbtest::gameAssets(), seed, out, err).ok) << err.str();
+      EXPECT_NE(out.str().find("offscreen_frames: 0\n"), std::string::npos) << out.str();
+    }
+}
+
+TEST(MatchReport, CountsRevivesAndHowFastTheRevivedFighterMovesAfterTheHold) {
+  sbtest::TestWorld w;
+  w.rt().loadSceneNow("TestArena");
+  sbtest::takeOutCombatFeel(w.rt());
+  for (auto* e : w.rt().findAllWithTag("Enemy")) w.rt().destroyNow(*e);
+  sb::app::MatchReport report(w.rt());
+  auto frame = [&] {
+    w.frames(1);
+    report.observe(0);
+  };
+  auto& health = *w.rt().findWithTag("Player")->getComponent<HealthScript>();
+  for (int i = 0; i < 30; ++i) frame();
+  health.changeHealth(health.health);
+  for (int i = 0; i < 60; ++i) frame();
+  health.RevivePlayer();
+  for (int i = 0; i < 60 * 10; ++i) frame();
+  EXPECT_EQ(report.revives(), 1);
+  EXPECT_GT(report.maxSpeedAfterRevive(), 0.5f) << "it drops from the origin to the floor";
+  EXPECT_LT(report.maxSpeedAfterRevive(), 20.0f) << "and is not flung";
 }
 
 TEST(HeadlessRunner, UnknownSceneIsAnErrorWithExitCodeTwo) {
