@@ -225,7 +225,7 @@ void welds() {
 
 int main() {
   sb::log::setQuiet(true);
-  BadLogic::applyGameSpeed(BadLogic::kFirstRunGameSpeed);
+  BadLogic::speedVelocity = 1.0f;  // the first-run game speed
   std::printf("game speed %.1f\n", BadLogic::speedVelocity);
   for (int hz : {30, 60, 120, 144}) rise(hz);
   crossing();

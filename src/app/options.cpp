@@ -1,14 +1,17 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 
 #include "fighter/BadLogic.h"
+#include "menus/GameSpeed.h"
 
 namespace sb::app {
 
 namespace {
+constexpr float kFirstRunGameSpeed = 1.0f;  // what the first run stores as "GAMESPEED"
 bool toDouble(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
@@ -17,6 +20,16 @@ bool toDouble(const std::string& s, double& out) {
 bool toULL(const std::string& s, unsigned long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+std::vector<std::string> splitList(const std::string& s) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (from <= s.size()) {
+    const std::size_t comma = std::min(s.find(',', from), s.size());
+    if (comma > from) out.push_back(s.substr(from, comma - from));
+    from = comma + 1;
+  }
+  return out;
 }
 }  // namespace
 
@@ -36,6 +49,9 @@ std::string usage() {
          "  --frames N             frames to render before the screenshot (default 60)\n"
          "  --fullscreen           start in full screen (F11 toggles)\n"
          "  --debug-physics        draw bodies, colliders and joints\n"
+         "  --remote-config URL    http(s) address of the remote values (also STICKBRAWL_REMOTE_CONFIG)\n"
+         "  --ad-fail ID,ID        these ad units fail to load (tests)\n"
+         "  --offline              the network reads as not reachable\n"
          "  --game-speed X         game speed, 0 to 10 (default 1.0, the first-run setting; 0 plays as 0.1)\n";
 }
 
@@ -62,6 +78,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (a == "--debug-physics") {
       o.debugPhysics = true;
+    } else if (a == "--offline") {
+      o.offline = true;
+    } else if (a == "--remote-config") {
+      if (!value(o.remoteConfig) || o.remoteConfig.empty()) return bad("--remote-config needs an address");
+    } else if (a == "--ad-fail") {
+      if (!value(v) || v.empty()) return bad("--ad-fail needs ad unit identifiers separated by commas");
+      o.failingAdUnits = splitList(v);
     } else if (a == "--scene") {
       if (!value(o.scene) || o.scene.empty()) return bad("--scene needs a scene name");
     } else if (a == "--data-dir") {
@@ -97,9 +120,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   return {o, {}};
 }
 
+// A scene started from the command line gets no menu to copy the stored speed in: it plays at the first-run
+// setting, 1.0, unless --game-speed pins one (which every later level load through the menus keeps too).
 void applyGameSpeed(const AppOptions& options) {
-  BadLogic::gameSpeedOverride = options.gameSpeed;
-  BadLogic::applyGameSpeed(BadLogic::kFirstRunGameSpeed);
+  game_speed::pin(options.gameSpeed);
+  BadLogic::speedVelocity = options.gameSpeed.value_or(kFirstRunGameSpeed);
 }
 
 }  // namespace sb::app

@@ -22,7 +22,10 @@ struct AppOptions {
   int frames = 0;
   bool fullscreen = false;
   bool debugPhysics = false;
-  std::optional<float> gameSpeed;  // --game-speed: overrides the stored setting at every level load
+  std::string remoteConfig;              // empty: STICKBRAWL_REMOTE_CONFIG, else no remote configuration
+  std::vector<std::string> failingAdUnits;  // --ad-fail ID,ID
+  bool offline = false;                  // the network reads as not reachable
+  std::optional<float> gameSpeed;        // --game-speed: pinned over the stored setting at every level load
 };
 
 struct ParseResult {
@@ -31,8 +34,8 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
-// Writes the game speed into the match flags before a scene loads: the --game-speed override, else the
-// first-run setting (the menus give the stored one).
+// Writes the game speed into the match flags before a scene loads: the --game-speed pin (game_speed::pin, which
+// the menus' copy of the stored setting then keeps), else the first-run setting 1.0.
 void applyGameSpeed(const AppOptions& options);
 std::string usage();
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 
 // Match-wide flags and tuning that live for the whole run and survive scene loads.
 // The match, booster, options and menu code reset the flags at the moments they own.
@@ -14,10 +13,4 @@ struct BadLogic {
   static inline float powerOfStick = 2000.0f;   // push strength of melee weapons
   static inline bool isVibration = false;
   static inline float speedVelocity = 0.0f;     // game speed: steering build-up per 1/60 s (0 means 0.1)
-
-  // A game speed given on the command line (tests, benchmarks) wins over the stored setting.
-  static inline std::optional<float> gameSpeedOverride;
-  static constexpr float kFirstRunGameSpeed = 1.0f;
-  // The one place the game speed is written before a level loads: the stored setting, unless overridden.
-  static void applyGameSpeed(float stored) { speedVelocity = gameSpeedOverride.value_or(stored); }
 };

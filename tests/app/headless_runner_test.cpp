@@ -10,6 +10,8 @@
 #include "fighter/HealthScript.h"
 #include "fighter/BadLogic.h"
 #include "fighter/MovementScript.h"
+#include "menus/GameSpeed.h"
+#include "platform/store/store.h"
 #include "support/test_world.h"
 
 namespace {
@@ -51,15 +53,15 @@ TEST(Options, GameSpeedOverridesTheFirstRunSettingBeforeTheSceneLoads) {
   w.frames(1);
   EXPECT_FLOAT_EQ(w.rt().findWithTag("Player")->getComponent<MovementScript>()->speedVelocity, 0.5f);
 
-  // Without the flag the first-run setting 1.0 is written, and the menus' stored value goes through the same door.
+  // The pin holds through the menus' copy of the stored setting at a level load.
+  sb::store().setFloat("GAMESPEED", 0.7f);
+  game_speed::copyStoredIntoPlay();
+  EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 0.5f);
+  // Without the flag the first-run setting 1.0 is written, and the menus' copy takes the stored one.
   sb::app::applyGameSpeed(*parseOptions({}).options);
   EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 1.0f);
-  BadLogic::applyGameSpeed(0.7f);
+  game_speed::copyStoredIntoPlay();
   EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 0.7f);
-  BadLogic::gameSpeedOverride = 2.0f;
-  BadLogic::applyGameSpeed(0.7f);
-  EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 2.0f);
-  BadLogic::gameSpeedOverride.reset();
   BadLogic::speedVelocity = 0;
 }
 
