@@ -52,9 +52,11 @@ class WeaponForces : public WeaponWorld {
   StickWeaponScript* w = nullptr;
 };
 
+enum class Push { StrikeOrRelease, GunKick, GunNudge };
+
 struct ForceRow {
   const char* name;
-  void (StickWeaponScript::*push)(sb::Vec2);
+  Push push;
   float handRatio;
   float weaponFactor;
   bool holderPushed;
@@ -62,16 +64,21 @@ struct ForceRow {
 
 TEST_F(WeaponForces, EachPushMovesTheWeaponTheHandAndTheHolderByTheTable) {
   const ForceRow rows[] = {
-      {"strike or release", &StickWeaponScript::addFoce_, 1.0f, 1.0f, true},
-      {"gun kick", &StickWeaponScript::addFoce_Pistol, 0.4f, 0.7f, false},
-      {"gun nudge", &StickWeaponScript::addFoce_Pistol_01, 0.2f, 0.7f, false},
+      {"strike or release", Push::StrikeOrRelease, 1.0f, 1.0f, true},
+      {"gun kick", Push::GunKick, 0.4f, 0.7f, false},
+      {"gun nudge", Push::GunNudge, 0.2f, 0.7f, false},
   };
   for (const ForceRow& row : rows) {
     SCOPED_TRACE(row.name);
     holdLoose("weapons/Pistol");
     if (HasFatalFailure()) return;
     MovementScript& move = *fighter->getComponent<MovementScript>();
-    (w->*row.push)({3, 0});  // scaled to length 1 everywhere
+    const sb::Vec2 along{3, 0};  // scaled to length 1 everywhere
+    switch (row.push) {
+      case Push::StrikeOrRelease: w->addFoce_(along); break;
+      case Push::GunKick: w->addFoce_Pistol(along); break;
+      case Push::GunNudge: w->addFoce_Pistol_01(along); break;
+    }
     oneStep();
     // Within 2 %: the parts' linear damping takes a little off in the step.
     const float weaponDv = dvOf(BadLogic::powerOfStick * row.weaponFactor, *w->rg2d);
