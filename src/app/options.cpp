@@ -7,6 +7,7 @@
 
 #include "fighter/BadLogic.h"
 #include "menus/GameSpeed.h"
+#include "platform/device/local_date.h"
 
 namespace sb::app {
 
@@ -52,6 +53,7 @@ std::string usage() {
          "  --remote-config URL    http(s) address of the remote values (also STICKBRAWL_REMOTE_CONFIG)\n"
          "  --ad-fail ID,ID        these ad units fail to load (tests)\n"
          "  --offline              the network reads as not reachable\n"
+         "  --date YYYY-MM-DD      the date the game sees as today (daily rewards; also STICKBRAWL_DATE)\n"
          "  --game-speed X         game speed, 0 to 10 (default 1.0, the first-run setting; 0 plays as 0.1)\n";
 }
 
@@ -93,6 +95,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(o.assetsDir) || o.assetsDir.empty()) return bad("--assets needs a folder");
     } else if (a == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return bad("--screenshot needs a file name");
+    } else if (a == "--date") {
+      if (!value(o.date) || !device::parseDate(o.date)) return bad("--date needs a calendar date as YYYY-MM-DD");
     } else if (a == "--seconds") {
       if (!value(v) || !toDouble(v, o.seconds) || !(o.seconds > 0) || o.seconds > 1e6)
         return bad("--seconds needs a positive number of seconds");
