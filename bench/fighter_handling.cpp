@@ -1,13 +1,19 @@
-// Handling figures of the fighter templates, measured headless on the test arena: run it after a tuning change.
+// Handling figures of the fighter templates, measured headless on the test arena without its combat feel (no
+// start freeze, no slow motion), at the first-run game speed: run it after a tuning change.
 //   fighter_handling            all figures
-// Prints speeds in world units per second, times in seconds, angles in degrees.
+// Prints speeds in world units per second, times in seconds, angles in degrees. The "hz:" lines give, for each
+// display rate, the time from rest to 90 % of top speed under a full push: they must agree.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/services.h"
+#include "camera/CameraScript.h"
+#include "fighter/BadLogic.h"
 #include "fighter/EnemyMovement.h"
 #include "fighter/HealthScript.h"
 #include "fighter/MovementScript.h"
@@ -21,10 +27,15 @@
 namespace {
 
 struct Run {
-  std::unique_ptr<sb::Runtime> rt = sb::app::makeHeadlessRuntime(SB_ASSETS_DIR);
-  explicit Run(bool enemies) {
+  std::unique_ptr<sb::Runtime> rt;
+  explicit Run(bool enemies, double hz = 60) : rt(sb::app::makeHeadlessRuntime(SB_ASSETS_DIR, 1.0 / hz)) {
     sb::input::clearAxes();
     rt->loadSceneNow("TestArena");
+    // The combat feel freezes the arena for its opening glide and slows time on hits: the handling is measured
+    // on the fight's own clock.
+    for (const char* root : {"CombatFeel", "Sounds"})
+      if (sb::SceneObject* o = rt->findByName(root)) rt->destroyNow(*o);
+    for (auto* c : rt->findObjectsOfType<CameraScript>()) rt->destroyNow(*c);
     if (!enemies)
       for (auto* e : rt->findAllWithTag("Enemy")) rt->destroyNow(*e);
     rt->runFor(1.0);  // settle
@@ -33,6 +44,16 @@ struct Run {
   MovementScript& move() { return *player().getComponent<MovementScript>(); }
   sb::Body& main() { return *move().rigi2d; }
   sb::Vec3 centre() { return player().findChild("FollowPoint")->position(); }
+  // The fighter's speed as a whole: the mass-weighted velocity of all its bodies.
+  sb::Vec2 bodyVelocity() {
+    sb::Vec2 momentum{};
+    float mass = 0;
+    for (auto* b : player().getComponentsInChildren<sb::Body>()) {
+      momentum = momentum + b->velocity() * b->getMass();
+      mass += b->getMass();
+    }
+    return mass > 0 ? momentum * (1.0f / mass) : sb::Vec2{};
+  }
   void steer(float h, float v) {
     sb::input::setAxis("Horizontal", h);
     sb::input::setAxis("Vertical", v);
@@ -53,6 +74,42 @@ void crossing() {
   }
   std::printf("crossing: x %.2f -> %.2f in 5 s; top speed %.2f; x = 10 after %.2f s; tilt %.1f deg\n", x0,
               r.centre().x, top, reached, r.main().rotation());
+}
+
+// Reads the fighter's speed before every physics step, that is after the step before it.
+struct StepProbe : sb::Behavior {
+  std::function<void()> read;
+  void onStep() override { read(); }
+};
+
+// From rest to 90 % of top speed (the mean speed of its last second) under a full push to the right, on a display
+// of `hz` frames a second. Timed in physics steps from the first step that ran with the push in the movement
+// controller (the frame the stick takes to reach the controller is input latency, not the build-up), and
+// interpolated between steps.
+void rise(int hz) {
+  Run r(false, hz);
+  std::vector<float> speeds;  // one a step, from the first step that steered
+  auto& probe = r.player().addComponent<StepProbe>();
+  probe.read = [&] {
+    if (!speeds.empty() || r.move().h >= 1) speeds.push_back(r.bodyVelocity().x);
+  };
+  r.steer(1, 0);
+  r.rt->runFor(2.5);
+  constexpr float step = sb::GameTime::kBaseStep;
+  float top = 0;
+  int n = 0;
+  for (std::size_t i = 0; i < speeds.size(); ++i)
+    if (static_cast<float>(i) * step >= 1.5f) top += speeds[i], ++n;
+  top /= static_cast<float>(std::max(n, 1));
+  float at = -1;
+  for (std::size_t i = 1; i < speeds.size(); ++i)
+    if (speeds[i] >= 0.9f * top) {
+      const float frac = (0.9f * top - speeds[i - 1]) / std::max(speeds[i] - speeds[i - 1], 1e-6f);
+      at = (static_cast<float>(i - 1) + frac) * step;
+      break;
+    }
+  std::printf("hz: %d rise_s: %.3f\n", hz, at);
+  std::printf("  (top speed %.2f, centre x %.2f after 2.5 s)\n", top, r.centre().x);
 }
 
 void spin() {
@@ -168,6 +225,9 @@ void welds() {
 
 int main() {
   sb::log::setQuiet(true);
+  BadLogic::speedVelocity = 1.0f;  // the first-run game speed
+  std::printf("game speed %.1f\n", BadLogic::speedVelocity);
+  for (int hz : {30, 60, 120, 144}) rise(hz);
   crossing();
   spin();
   flip();

@@ -307,9 +307,10 @@ def masses(scale):
     return {k: r3(v * scale) for k, v in base.items()}
 
 
-def kinds(hands):
+def kinds(left_hand, right_hand=None):
     return {HEAD: "HEAD", NECK: "BODY", CHEST: "BODY", BELLY: "BODY", ARM_L: "ARM", ARM_R: "ARM",
-            HAND_L: hands, HAND_R: hands, THIGH_L: "LEG", THIGH_R: "LEG", SHIN_L: "Attack", SHIN_R: "Attack"}
+            HAND_L: left_hand, HAND_R: right_hand or left_hand, THIGH_L: "LEG", THIGH_R: "LEG", SHIN_L: "Attack",
+            SHIN_R: "Attack"}
 
 
 STANDARD = {"head": 0.6, "neck": 0.42, "chest": 1.15, "belly": 1.25, "torso": 0.44, "limb": 0.26,
@@ -344,9 +345,10 @@ FIGHTERS = [
      "timedelay": 0.35, "ratioAttack": 70, "linearDamping": 0.2,
      "geometry": dict(STANDARD, head=0.72, neck=0.5, chest=1.45, belly=1.4, torso=0.6, limb=0.34,
                       shoulderX=0.16, upperArm=1.45, foreArm=1.35, hipX=0.26, upperLeg=2.15, spread=12),
-     # The brute only kicks: its hands are hit parts, and hits on them read "HAND".
-     "masses": masses(1.45), "kinds": kinds("Attack"), "zones": {CHEST: 2.0, HEAD: 1.1},
-     "tuning": {"moveSpeed": 5.0, "power": 340.0, "timeLockControl": 0.8, "gravity": 1.8, "health": 14,
+     # The brute guards with its left: that outer arm is a hit part (label "ARM", shown as "HAND") and a weapon
+     # hand whose pushes reach the kicking left leg with the same sign; it punches with its right.
+     "masses": masses(1.45), "kinds": kinds("ARM", "Attack"), "zones": {CHEST: 2.0, HEAD: 1.1},
+     "tuning": {"moveSpeed": 5.0, "power": 400.0, "timeLockControl": 0.8, "gravity": 1.8, "health": 20,
                 "rangeAttack": 3.8}},
 ]
 

@@ -29,6 +29,7 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
   const std::string scene =
       opts.scene.empty() && !rt->project().scenes().empty() ? rt->project().scenes().front() : opts.scene;
   try {
+    applyGameSpeed(opts);
     prepareDirectStart(assetsDir, scene);
     rt->loadSceneNow(scene);
     std::optional<BotPlayer> bot;

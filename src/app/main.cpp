@@ -73,6 +73,7 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
     sb::app::addGameServices(*rt);
     rt->random().seed(opts.seed);
     const std::string scene = opts.scene.empty() ? rt->project().scenes().front() : opts.scene;
+    sb::app::applyGameSpeed(opts);
     sb::app::prepareDirectStart(assets, scene);
     rt->loadSceneNow(scene);
     std::unique_ptr<sb::app::BotPlayer> bot;

@@ -7,11 +7,13 @@
 #include <ostream>
 
 #include "app/match_view.h"
+#include "camera/CameraScript.h"
 #include "fighter/HealthScript.h"
 #include "match/BoosterManager.h"
 #include "match/EndlessModeManager.h"
 #include "match/MissionManager.h"
 #include "menus/CoinManager.h"
+#include "platform/render/camera.h"
 #include "platform/physics/body.h"
 #include "platform/physics/joints.h"
 #include "weapons/BulletPistol.h"
@@ -79,6 +81,7 @@ void MatchReport::observe(double frameMs) {
       if (firstDeath_ < 0) firstDeath_ = rt_.time().realtimeSinceStartup();
     }
     f.dead = h->deathed;
+    watchRevive(*h, f);
     const int side = f.player ? 0 : 1;
     ++seen[side];
     if (!h->deathed) {
@@ -101,6 +104,7 @@ void MatchReport::observe(double frameMs) {
     if (b->shooted && !bullets_[b]) ++shotsFired_;
     bullets[b] = b->shooted;
   }
+  watchFraming();
   hands_ = std::move(hands);
   bullets_ = std::move(bullets);
   for (Body* b : rt_.findObjectsOfType<Body>()) {
@@ -110,6 +114,34 @@ void MatchReport::observe(double frameMs) {
     else
       maxDistance_ = std::max(maxDistance_, p.length());
   }
+}
+
+void MatchReport::watchRevive(HealthScript& h, FighterSeen& f) {
+  const Vec3 centre = h.centerTrans ? h.centerTrans->position() : h.object().position();
+  const double now = rt_.time().realtimeSinceStartup();
+  if (h.inRevive && !f.inRevive) ++revives_;
+  if (!h.inRevive && f.inRevive) f.holdEnded = now;
+  const double dt = rt_.time().unscaledDeltaTime();
+  if (f.holdEnded >= 0 && now - f.holdEnded <= 2.0 && now > f.holdEnded && dt > 0)
+    maxSpeedAfterRevive_ = std::max(maxSpeedAfterRevive_, static_cast<float>(distance(centre, f.centre) / dt));
+  f.inRevive = h.inRevive;
+  f.centre = centre;
+}
+
+void MatchReport::watchFraming() {
+  const CameraScript* framing = CameraScript::Instance;
+  const Camera* view = framing ? framing->object().getComponent<Camera>() : nullptr;
+  if (!view) return;
+  auto outside = [&](const SceneObject* point) {
+    if (!point) return false;
+    const HealthScript* h = point->getComponentInParent<HealthScript>();
+    if (h && h->deathed) return false;
+    const Vec3 v = view->worldToViewport(point->position());
+    return v.x < 0 || v.x > 1 || v.y < 0 || v.y > 1;
+  };
+  bool any = outside(framing->player.get());
+  for (const auto& entry : framing->enemiesTrans) any = any || outside(entry.get());
+  if (any) ++offscreenFrames_;
 }
 
 void MatchReport::print(std::ostream& out) const {
@@ -143,6 +175,9 @@ void MatchReport::print(std::ostream& out) const {
   out << "shots_fired: " << shotsFired_ << '\n';
   out << "non_finite_positions: " << nonFinite_ << '\n';
   out << "max_body_distance: " << maxDistance_ << '\n';
+  out << "offscreen_frames: " << offscreenFrames_ << '\n';
+  out << "revives: " << revives_ << '\n';
+  out << "max_speed_after_revive: " << maxSpeedAfterRevive_ << '\n';
   out << "frame_ms_mean: " << mean << '\n';
   out << "frame_ms_p99: " << p99 << '\n';
 }

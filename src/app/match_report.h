@@ -40,16 +40,26 @@ class MatchReport {
   int stars() const { return stars_; }        // of the last judged match; -1 when none was judged
   int levelsWon() const { return levelsWon_; }
   int boostersUsed() const { return boostersBefore_ + boostersHere_; }
+  // Frames in which a living fighter the fight camera frames had its centre outside the view.
+  int offscreenFrames() const { return offscreenFrames_; }
+  int revives() const { return revives_; }
+  // Fastest a revived fighter's centre moved in the 2 s after its hold ended, world units per second.
+  float maxSpeedAfterRevive() const { return maxSpeedAfterRevive_; }
 
  private:
   struct FighterSeen {
     int dame = 0;
     bool dead = false;
     bool player = false;
+    bool inRevive = false;
+    double holdEnded = -1;  // real time the last revive's hold ended
+    Vec3 centre{};
   };
   void newScene();
   void watchMatch();
 
+  void watchRevive(HealthScript& h, FighterSeen& f);
+  void watchFraming();
   Runtime& rt_;
   std::int64_t sceneLoads_ = -1;
   std::int32_t coinsAtStart_ = 0;
@@ -62,6 +72,8 @@ class MatchReport {
   std::map<const void*, bool> hands_, bullets_;
   std::vector<double> frameMs_;
   int hitsByPlayer_ = 0, hitsByEnemies_ = 0, deaths_ = 0, weaponsPicked_ = 0, shotsFired_ = 0, nonFinite_ = 0;
+  int offscreenFrames_ = 0, revives_ = 0;
+  float maxSpeedAfterRevive_ = 0;
   double firstDeath_ = -1;
   float maxDrift_ = 0, maxDistance_ = 0;
   bool over_ = false;

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
+#include "fighter/BadLogic.h"
+#include "menus/GameSpeed.h"
 #include "platform/device/local_date.h"
 
 namespace sb::app {
 
 namespace {
+constexpr float kFirstRunGameSpeed = 1.0f;  // what the first run stores as "GAMESPEED"
 bool toDouble(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
@@ -62,8 +66,8 @@ std::string usage() {
          "  --remote-config URL    http(s) address of the remote values (also STICKBRAWL_REMOTE_CONFIG)\n"
          "  --ad-fail ID,ID        these ad units fail to load (tests)\n"
          "  --offline              the network reads as not reachable\n"
-         "  --date YYYY-MM-DD      the date the game sees as today (daily rewards; also STICKBRAWL_DATE)\n";
-
+         "  --date YYYY-MM-DD      the date the game sees as today (daily rewards; also STICKBRAWL_DATE)\n"
+         "  --game-speed X         game speed, 0 to 10 (default 1.0, the first-run setting; 0 plays as 0.1)\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -114,6 +118,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(v) || !toDouble(v, o.seconds) || !(o.seconds > 0) || o.seconds > 1e6)
         return bad("--seconds needs a positive number of seconds");
       o.secondsGiven = true;
+    } else if (a == "--game-speed") {
+      double speed = 0;
+      if (!value(v) || !toDouble(v, speed) || !std::isfinite(speed) || speed < 0 || speed > 10)
+        return bad("--game-speed needs a number from 0 to 10");
+      o.gameSpeed = static_cast<float>(speed);
     } else if (a == "--seed") {
       if (!value(v) || !toULL(v, o.seed)) return bad("--seed needs a whole number");
     } else if (a == "--soak") {
@@ -133,6 +142,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 60;
   if (o.campaign || o.botBoosters) o.bot = true;  // both are ways for the bot to play
   return {o, {}};
+}
+
+// A scene started from the command line gets no menu to copy the stored speed in: it plays at the first-run
+// setting, 1.0, unless --game-speed pins one (which every later level load through the menus keeps too).
+void applyGameSpeed(const AppOptions& options) {
+  game_speed::pin(options.gameSpeed);
+  BadLogic::speedVelocity = options.gameSpeed.value_or(kFirstRunGameSpeed);
 }
 
 }  // namespace sb::app

@@ -30,6 +30,7 @@ struct AppOptions {
   std::string remoteConfig;              // empty: STICKBRAWL_REMOTE_CONFIG, else no remote configuration
   std::vector<std::string> failingAdUnits;  // --ad-fail ID,ID
   bool offline = false;                  // the network reads as not reachable
+  std::optional<float> gameSpeed;        // --game-speed: pinned over the stored setting at every level load
 };
 
 struct ParseResult {
@@ -38,6 +39,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// Writes the game speed into the match flags before a scene loads: the --game-speed pin (game_speed::pin, which
+// the menus' copy of the stored setting then keeps), else the first-run setting 1.0.
+void applyGameSpeed(const AppOptions& options);
 std::string usage();
 
 }  // namespace sb::app

@@ -1,16 +1,21 @@
 #include "camera/CameraScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "camera/SlowMotionScript.h"
 #include "fighter/BadLogic.h"
+#include "fighter/HealthScript.h"
 #include "match/GUIManager.h"
 #include "platform/runtime/runtime.h"
 
 namespace {
 constexpr float kCameraZ = -10.0f;
-constexpr float kGlideFactor = 0.05f;   // per frame, so the glide speed follows the frame rate
+constexpr float kGlideFactor = 0.05f;   // of the way to the target per 1/60 s of real time
 constexpr float kContactDistance = 0.05f;
 constexpr float kFrameBox = 0.7f;       // the lower-left part of the view the farthest fighter must be in
 constexpr double kGlideCheck = 0.5;
+constexpr float kFramingMargin = 2.5f;  // world units between a framed fighter's centre and the view's edge
 }  // namespace
 
 void CameraScript::describe(sb::FieldTable<CameraScript>& t) {
@@ -91,7 +96,9 @@ void CameraScript::moveCamera() {
     return;
   }
   const sb::Vec3 eye = object().position();
-  object().setPosition(eye + (target - eye) * kGlideFactor);
+  const float sixtieths = sb::gameTime().unscaledDeltaTime() * 60.0f;
+  const float share = 1.0f - std::pow(1.0f - kGlideFactor, sixtieths);
+  object().setPosition(eye + (target - eye) * share);
   if (blockStyleA) return;
   blockStyleA = true;
   start(delay_BlockStyleA());
@@ -104,6 +111,23 @@ bool CameraScript::check(sb::Vec3 point) {
   if (!cam) return false;
   pos = cam->worldToViewport(point);
   return pos.x > 0 && pos.x < kFrameBox && pos.y > 0 && pos.y < kFrameBox;
+}
+
+float CameraScript::smallestFramingSize() const {
+  const sb::Camera* cam = view_.get();
+  if (!cam) return 0;
+  const sb::Vec3 eye = object().position();
+  const float aspect = std::max(cam->aspect(), 1e-3f);
+  float size = 0;
+  auto frame = [&](const sb::SceneObject& point) {
+    const sb::Vec3 d = point.position() - eye;
+    size = std::max({size, std::fabs(d.y) + kFramingMargin, (std::fabs(d.x) + kFramingMargin) / aspect});
+  };
+  const HealthScript* playerHealth = player ? player->getComponentInParent<HealthScript>() : nullptr;
+  if (player && !(playerHealth && playerHealth->deathed)) frame(*player);
+  for (const auto& entry : enemiesTrans)
+    if (entry) frame(*entry);  // a dead fighter's entry is emptied at its death
+  return size;
 }
 
 sb::Routine CameraScript::delay_BlockStyleA() {

@@ -36,6 +36,9 @@ class CameraScript : public sb::Behavior {
   virtual void _RemoveTarger(std::int32_t id);
   virtual void slowCam();
   bool check(sb::Vec3 point);
+  // The smallest orthographic size at which the living player and every living target stay inside the view,
+  // a margin from its edges, seen from where the camera is now; 0 when there is nothing to frame.
+  float smallestFramingSize() const;
 
   void onFirstFrame() override;
   void onAfterFrame() override;

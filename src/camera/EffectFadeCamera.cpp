@@ -1,5 +1,7 @@
 #include "camera/EffectFadeCamera.h"
 
+#include "platform/runtime/runtime.h"
+
 namespace {
 constexpr float kArrived = 0.1f;
 
@@ -30,11 +32,13 @@ void EffectFadeCamera::PlayEffect(std::int32_t index) {
   playEffect = true;
 }
 
-// A per-frame step, not scaled by frame time: the menu runs with the game frozen.
+// duration is a step per 1/60 s of real time (the menu runs with the game frozen), so the flight takes as long on
+// every display.
 void EffectFadeCamera::onFrame() {
   if (!playEffect || !camMain) return;
   sb::SceneObject& cam = camMain->object();
-  const sb::Vec3 next = moveTowards(cam.position(), target, duration);
+  const float sixtieths = sb::gameTime().unscaledDeltaTime() * 60.0f;
+  const sb::Vec3 next = moveTowards(cam.position(), target, duration * sixtieths);
   cam.setPosition(next);
   if (sb::distance(next, target) > kArrived) return;
   playEffect = false;

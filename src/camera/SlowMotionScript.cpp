@@ -1,5 +1,9 @@
 #include "camera/SlowMotionScript.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "camera/CameraScript.h"
 #include "fighter/BadLogic.h"
 #include "match/GUIScreenSpace.h"
 #include "platform/runtime/runtime.h"
@@ -7,8 +11,9 @@
 namespace {
 constexpr float kStartSize = 16.0f;
 constexpr float kNormalSize = 14.0f;     // the size the match screens show the arena at
-constexpr float kGlideStep = 0.02f;
-constexpr float kZoomInStep = 0.1f;
+constexpr float kGlideStep = 0.02f;   // per `smooth` s, and at most per 1/60 s, of real time
+constexpr float kZoomInStep = 0.1f;   // per 1/60 s of real time
+constexpr float kSixtieth = 1.0f / 60.0f;
 constexpr float kDeathTimeScale = 0.01f;
 constexpr double kSwitchDelay = 0.25;
 constexpr double kDeathHold = 0.8;
@@ -61,11 +66,19 @@ void SlowMotionScript::startCamZoom() {
   if (!countdownSkipped_) GUIScreenSpace::Instance->startCountReady();
 }
 
+// The glide moves at a rate of kGlideStep per `smooth` s of real time; a `smooth` shorter than a 60 Hz frame
+// counts as one, which is how it played at 60 Hz when the glide stepped once a frame. It ends at the normal size:
+// the arena is frozen, and the framing check zooms out from there if a fighter stands too far out.
 sb::Routine SlowMotionScript::delayCamZoomIn_Ready() {
-  for (;;) {
-    co_await sb::WaitReal{smooth};
-    if (!cam || camSize() <= ortgSizeNormal) break;
-    setCamSize(camSize() - kGlideStep);
+  const float period = std::max(smooth, kSixtieth);
+  while (cam && camSize() > ortgSizeNormal) {
+    co_await sb::NextFrame{};
+    const float step = kGlideStep * sb::gameTime().unscaledDeltaTime() / period;
+    if (camSize() - step <= ortgSizeNormal) {
+      setCamSize(ortgSizeNormal);
+      break;
+    }
+    setCamSize(camSize() - step);
   }
   if (countdownSkipped_) beginPlayWithoutCountdown();
 }
@@ -92,6 +105,18 @@ void SlowMotionScript::onFrame() {
   sb::GameTime& time = sb::gameTime();
   time.setFixedStep(time.timeScale() * sb::GameTime::kBaseStep);
   zoomStep();
+  keepFramedFightersInView();
+}
+
+// The framing check's zoom-out starts a quarter second late and runs only in normal play; a fighter knocked
+// fast towards the edge would leave the view first. So whenever the size falls short of what keeps every framed
+// living fighter in view, the camera closes 30 % of the gap per 1/60 s of real time, in slow motion too.
+void SlowMotionScript::keepFramedFightersInView() {
+  if (!cam || !CameraScript::Instance) return;
+  const float needed = CameraScript::Instance->smallestFramingSize();
+  if (camSize() >= needed) return;
+  const float sixtieths = sb::gameTime().unscaledDeltaTime() * 60.0f;
+  setCamSize(camSize() + (needed - camSize()) * (1.0f - std::pow(0.7f, sixtieths)));
 }
 
 void SlowMotionScript::steerTimeScale() {
@@ -100,7 +125,7 @@ void SlowMotionScript::steerTimeScale() {
     time.setTimeScale(timeSacleOnHit);
     if (lookedPlayer) {
       outslow = false;
-      if (cam && camSize() > ortgSizeMin) setCamSize(camSize() - kZoomInStep);
+      if (cam && camSize() > ortgSizeMin) zoomInTowards(kZoomInStep, ortgSizeMin);
       DelaySwitchZoomIN();
     } else {
       outslow = true;
@@ -121,7 +146,15 @@ void SlowMotionScript::zoomStep() {
   if (!cam || time.timeScale() != timeScale) return;
   if (zoomOUT && camSize() < ortgSizeMax) setCamSize(camSize() + speedZoomOut * time.deltaTime());
   const bool roomToZoomIn = slowOnHit ? outslow : camSize() > ortgSizeNormal;
-  if (zoomIn && roomToZoomIn) setCamSize(camSize() - kZoomInStep);
+  if (zoomIn && roomToZoomIn) zoomInTowards(kZoomInStep, slowOnHit ? ortgSizeMin : ortgSizeNormal);
+}
+
+void SlowMotionScript::zoomInTowards(float step, float floor) {
+  const float framing = CameraScript::Instance ? CameraScript::Instance->smallestFramingSize() : 0.0f;
+  const float lowest = std::max(floor, framing);
+  if (camSize() <= lowest) return;
+  const float sixtieths = sb::gameTime().unscaledDeltaTime() * 60.0f;
+  setCamSize(std::max(camSize() - step * sixtieths, lowest));
 }
 
 // ---------------------------------------------------------------------------------------------------

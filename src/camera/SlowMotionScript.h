@@ -62,6 +62,10 @@ class SlowMotionScript : public sb::Behavior {
 
   float camSize() const;
   void setCamSize(float size);
+  // Zoom in by step per 1/60 s of this frame's real time, down to `floor` and never so far that a framed living
+  // fighter leaves the view.
+  void zoomInTowards(float step, float floor);
+  void keepFramedFightersInView();
   void steerTimeScale();
   void zoomStep();
   void beginPlayWithoutCountdown();

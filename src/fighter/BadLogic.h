@@ -1,4 +1,5 @@
 #pragma once
+
 // Match-wide flags and tuning that live for the whole run and survive scene loads.
 // The match, booster, options and menu code reset the flags at the moments they own.
 struct BadLogic {
@@ -11,5 +12,5 @@ struct BadLogic {
   static inline bool useHealth = false;
   static inline float powerOfStick = 2000.0f;   // push strength of melee weapons
   static inline bool isVibration = false;
-  static inline float speedVelocity = 0.0f;     // game speed: per-frame steering build-up (0 means 0.1)
+  static inline float speedVelocity = 0.0f;     // game speed: steering build-up per 1/60 s (0 means 0.1)
 };

@@ -42,6 +42,15 @@ void EnemyMovement::switchDirection() {
 
 void EnemyMovement::onFirstFrame() { firstFrameSetup(); }
 
+// A pooled enemy deactivated during an evasion sequence would otherwise wake stuck in it, or blocked for good.
+void EnemyMovement::onDisable() {
+  if (object().activeInHierarchy()) return;
+  switchDirec = false;
+  moveBackward = false;
+  move90 = false;
+  blockSwitch = false;
+}
+
 void EnemyMovement::onFrame() {
   steer();  // uses the range result of the previous frame
   measureRange();

@@ -33,6 +33,7 @@ class EnemyMovement : public sb::Behavior {
 
   void onFirstFrame() override;
   void onFrame() override;
+  void onDisable() override;
 
  private:
   sb::Routine delay_swithDirection();

@@ -62,6 +62,10 @@ void FixLegContact::correct() {
   start(delay_Ignore());
 }
 
+void FixLegContact::onDisable() {
+  if (!object().activeInHierarchy()) ignore = false;  // its clearing routine stopped with the object
+}
+
 sb::Routine FixLegContact::delay_Ignore() {
   co_await sb::WaitReal{0.5};
   ignore = false;

@@ -31,6 +31,7 @@ class FixLegContact : public sb::Behavior {
 
   void onCreate() override;
   void onFrame() override;
+  void onDisable() override;
 
  private:
   sb::Routine delay_Ignore();

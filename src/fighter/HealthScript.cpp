@@ -81,6 +81,11 @@ void HealthScript::onFrame() {
   if (inRevive) holdAtOrigin();
 }
 
+// Gravity would otherwise build up in the held parts for the whole hold and fling the fighter when it ends.
+void HealthScript::onStep() {
+  if (inRevive) holdAtRest();
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Damage
 
@@ -208,7 +213,13 @@ sb::Routine HealthScript::delay_getEnemy() {
 // ---------------------------------------------------------------------------------------------------
 // Revive
 
-void HealthScript::RevivePlayer() { start(delay_revivePlayer()); }
+// A second call while a revive runs is the same revive: starting another would save the inertia the first one
+// set and end the first hold early.
+void HealthScript::RevivePlayer() {
+  if (reviving_) return;
+  reviving_ = true;
+  start(delay_revivePlayer());
+}
 
 sb::Routine HealthScript::delay_revivePlayer() {
   co_await sb::WaitReal{0.5};
@@ -234,23 +245,21 @@ void HealthScript::beginRevive() {
   for (auto& part : swapColorOnHits) {
     sb::Body* body = part ? part->rg2d.get() : nullptr;
     valueInertia.push_back(body ? body->inertia() : 0.0f);
-    if (!body) continue;
-    body->setVelocity({0, 0});
-    body->setInertia(1.0f);
+    if (body) body->setInertia(1.0f);
   }
+  heldBodies_.clear();
+  for (sb::Body* b : object().getComponentsInChildren<sb::Body>()) heldBodies_.emplace_back(b);
+  holdAtRest();
 }
 
 void HealthScript::endRevive() {
-  setPlayerLayerSelfCollision(true);
   deathed = false;
-  for (std::size_t i = 0; i < swapColorOnHits.size(); ++i) {
-    SwapColorOnHit* part = swapColorOnHits[i].get();
-    if (!part) continue;
-    part->setEnabled(true);
-    part->revivePlayer();
-    if (part->rg2d && i < valueInertia.size()) part->rg2d->setInertia(valueInertia[i]);
-  }
-  inRevive = false;
+  for (auto& part : swapColorOnHits)
+    if (part) {
+      part->setEnabled(true);
+      part->revivePlayer();
+    }
+  restoreAfterHold();
   if (GUIScreenSpace::Instance && GUIScreenSpace::Instance->GUIPlay) GUIScreenSpace::Instance->GUIPlay->setActive(true);
   if (movement) {
     movement->revivePlayer();
@@ -258,9 +267,37 @@ void HealthScript::endRevive() {
   }
 }
 
+// What the hold changed for the whole physics world and the parts: back as it was.
+void HealthScript::restoreAfterHold() {
+  setPlayerLayerSelfCollision(true);
+  for (std::size_t i = 0; i < swapColorOnHits.size() && i < valueInertia.size(); ++i) {
+    SwapColorOnHit* part = swapColorOnHits[i].get();
+    if (part && part->rg2d) part->rg2d->setInertia(valueInertia[i]);
+  }
+  inRevive = false;
+  reviving_ = false;
+  heldBodies_.clear();
+}
+
+// A revive cut short by deactivation (its routine stops with the object) must not leave the hold on, the player
+// layer's self-collision off or the parts' inertia at 1; the fighter stays dead.
+void HealthScript::onDisable() {
+  if (object().activeInHierarchy() || !reviving_) return;
+  if (inRevive) restoreAfterHold();
+  reviving_ = false;
+}
+
 void HealthScript::holdAtOrigin() {
   object().setPosition(posHead);
   if (headTrans) headTrans->setLocalPosition({0, 0, 0});
+}
+
+void HealthScript::holdAtRest() {
+  for (auto& b : heldBodies_)
+    if (b) {
+      b->setVelocity({0, 0});
+      b->setAngularVelocity(0);
+    }
 }
 
 void HealthScript::setPlayerLayerSelfCollision(bool collide) {

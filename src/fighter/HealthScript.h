@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/physics/body.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/physics/joints.h"
 #include "platform/render/sprite.h"
@@ -48,6 +49,8 @@ class HealthScript : public sb::Behavior {
   void onCreate() override;
   void onFirstFrame() override;
   void onFrame() override;
+  void onStep() override;
+  void onDisable() override;
 
  private:
   sb::Routine _delay();
@@ -59,10 +62,15 @@ class HealthScript : public sb::Behavior {
   void gatherHingeJoints();
   void setDameAlpha();
   void holdAtOrigin();
+  void holdAtRest();
   void dieAsPlayer();
   void dieAsEnemy();
   void throwPartsApart();
   void beginRevive();
   void endRevive();
+  void restoreAfterHold();
   void setPlayerLayerSelfCollision(bool collide);
+
+  bool reviving_ = false;  // from RevivePlayer() to the end of the hold
+  std::vector<sb::Ref<sb::Body>> heldBodies_;  // every body of the fighter while a revive holds it
 };

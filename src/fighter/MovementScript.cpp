@@ -8,6 +8,7 @@
 #include "platform/runtime/runtime.h"
 
 namespace {
+constexpr float kFramesPerSecond = 60.0f;  // the frame rate the per-frame tuning values were set at
 bool boxerMatch() { return GUIManager::Instance && GUIManager::Instance->modeBoxer; }
 }  // namespace
 
@@ -102,6 +103,16 @@ void MovementScript::revivePlayer() {
   countAddLate = 0;
 }
 
+// Deactivation stops the routines that close the windows and the control lock: a woken fighter steers at once.
+void MovementScript::onDisable() {
+  if (object().activeInHierarchy()) return;
+  delayAddForce = false;
+  addForceFixAI = false;
+  isAdded = false;
+  countAdd = 0;
+  countAddLate = 0;
+}
+
 void MovementScript::onFirstFrame() {
   gatherBodies();
   enemyMovemet = object().getComponent<EnemyMovement>();
@@ -117,9 +128,17 @@ void MovementScript::onFrame() {
   if (isAdded || !rigi2d) return;
   angleTemp = std::atan2(v, h) * 57.29578f;
   spin(sb::gameTime().deltaTime());
-  if (speedTemp < moveSpeed) speedTemp += speedVelocity;
-  if (!inranger && !delayAddForce) steerVelocity();
   followGravityLine();
+}
+
+// The build-up and the push happen before every physics step, as rates per 1/60 s of real time: the steering
+// then feels the same on a 30, 60, 120 or 144 Hz display and in the headless runner at any step, and a frame
+// that runs no physics step (or two) neither loses nor doubles a push.
+void MovementScript::onStep() {
+  if (isAdded || !rigi2d) return;
+  constexpr float frames = sb::GameTime::kBaseStep * kFramesPerSecond;  // 1/60 s units in one step
+  if (speedTemp < moveSpeed) speedTemp += speedVelocity * frames;
+  if (!inranger && !delayAddForce) steerVelocity(frames);
 }
 
 void MovementScript::gatherBodies() {
@@ -131,15 +150,15 @@ void MovementScript::gatherBodies() {
 void MovementScript::spin(float dt) { rigi2d->moveRotation(rigi2d->rotation() + angleTemp * dt * speedRo); }
 
 // Each axis is only pushed while it is below the cap, so a fast axis still lets the other steer.
-void MovementScript::steerVelocity() {
+void MovementScript::steerVelocity(float frames) {
   sb::Vec2 vel = rigi2d->velocity();
   if (std::fabs(vel.x) < moveSpeed) {
-    vel.x += h * speedTemp;
+    vel.x += h * speedTemp * frames;
     rigi2d->setVelocity(vel);
   }
   vel = rigi2d->velocity();
   if (std::fabs(vel.y) < moveSpeed) {
-    vel.y += v * speedTemp;
+    vel.y += v * speedTemp * frames;
     rigi2d->setVelocity(vel);
   }
 }

@@ -19,7 +19,7 @@ class MovementScript : public sb::Behavior {
   float h = 0;
   float v = 0;
   float angleTemp = 0;   // degrees, atan2(v, h)
-  float speedTemp = 0;   // current steering speed
+  float speedTemp = 0;   // current steering speed; steering adds it to the velocity per 1/60 s
   std::vector<sb::Ref<sb::Body>> rigi2dAll;
   float gravity = 1;
   bool isUp = false;     // main body above y = 0: gravity reversed
@@ -29,7 +29,7 @@ class MovementScript : public sb::Behavior {
   float speedRo = 1;
   sb::Ref<EnemyMovement> enemyMovemet;
   bool inranger = false;  // steering adds no velocity
-  float speedVelocity = 0;
+  float speedVelocity = 0;  // build-up of speedTemp per 1/60 s of frame time
   bool addForceFixAI = false;  // rebound window
   std::int32_t countAdd = 0;
   std::int32_t countAddLate = 0;
@@ -49,6 +49,8 @@ class MovementScript : public sb::Behavior {
 
   void onFirstFrame() override;
   void onFrame() override;
+  void onStep() override;
+  void onDisable() override;
 
  private:
   sb::Routine _delayAddForce();
@@ -57,6 +59,6 @@ class MovementScript : public sb::Behavior {
 
   void gatherBodies();
   void spin(float dt);
-  void steerVelocity();
+  void steerVelocity(float frames);  // frames: the time pushed for, in 1/60 s
   void followGravityLine();
 };

@@ -1,6 +1,5 @@
 #include "fighter/SwapColorOnHit.h"
 
-#include <array>
 #include <string>
 
 #include "camera/HiAManScript.h"
@@ -10,6 +9,8 @@
 #include "camera/SlowMotionScript.h"
 #include "fighter/BadLogic.h"
 #include "fighter/FixLegContact.h"
+#include "fighter/contact_rules.h"
+#include "fighter/rig_table.h"
 #include "fighter/HealthScript.h"
 #include "fighter/MovementScript.h"
 #include "fighter/SetupScript.h"
@@ -25,43 +26,6 @@
 #include "weapons/StickWeaponScript.h"
 
 namespace {
-
-constexpr const char* kLeftUpperLeg = "3Quad_Leg_Left";
-constexpr const char* kRightUpperLeg = "3Quad_Leg_Right";
-constexpr const char* kLeftLowerLeg = "3Quad_Leg_Left (1)";
-constexpr const char* kRightLowerLeg = "3Quad_Leg_Right (1)";
-constexpr const char* kNeckBottom = "1Quad_Nect (1)_2_bot";
-constexpr sb::Vec2 kKneeAnchor{0.0f, 0.9678017f};
-
-// One row of the rig table: what a part of this name sets up on itself.
-struct RigRow {
-  const char* name;
-  float frequency;
-  const char* extraCollider;  // resource template, or null
-  const char* extraPair;      // sibling the extra collider must not touch
-  std::array<const char*, 2> ownIgnores;  // siblings the own box collider must not touch
-  bool handLabel;
-};
-
-constexpr std::array<RigRow, 11> kRig{{
-    {"1Quad_Nect ", 18, nullptr, nullptr, {nullptr, nullptr}, false},
-    {kNeckBottom, 9, nullptr, nullptr, {nullptr, nullptr}, false},
-    {"2Quad_NECT (2)_1_top", 9, "Fixleg/BoxCollider_Body", kNeckBottom, {nullptr, nullptr}, false},
-    {"2Quad_Hand_Left", 4, "Fixleg/BoxCollider_HandLeft", "2Quad_Hand_Left (1)", {nullptr, nullptr}, false},
-    {"2Quad_Hand_Right", 4, "Fixleg/BoxCollider_HandRight", "2Quad_Hand_Right(1)", {nullptr, nullptr}, false},
-    {"2Quad_Hand_Left (1)", 9, nullptr, nullptr, {nullptr, nullptr}, true},
-    {"2Quad_Hand_Right(1)", 9, nullptr, nullptr, {nullptr, nullptr}, true},
-    {kLeftUpperLeg, 8, "Fixleg/BoxCollider", kLeftLowerLeg, {kNeckBottom, kLeftLowerLeg}, false},
-    {kRightUpperLeg, 8, "Fixleg/BoxCollider", kRightLowerLeg, {kNeckBottom, kRightLowerLeg}, false},
-    {kLeftLowerLeg, 6, nullptr, nullptr, {nullptr, nullptr}, false},
-    {kRightLowerLeg, 6, nullptr, nullptr, {nullptr, nullptr}, false},
-}};
-
-const RigRow* rigRowFor(const std::string& name) {
-  for (const auto& row : kRig)
-    if (name == row.name) return &row;
-  return nullptr;
-}
 
 // The solid box collider of an object (a trigger zone on the same object is not the part's shape).
 sb::BoxCollider* solidBox(const sb::SceneObject& o) {
@@ -145,7 +109,7 @@ void SwapColorOnHit::onCreate() {
   ratioAttack = setup->ratioAttack;
   bolbox = matchIsBoxer();
   applyRigRow();
-  if (object().name() == kLeftUpperLeg && !bolbox) addLegCorrector();
+  if (object().name() == rig::kLeftUpperLeg && !bolbox) addLegCorrector();
   applyBoxerTuning();
   if (rg2d) rg2d->setInertia(0.31f);
   setUpKnee();
@@ -191,7 +155,7 @@ void SwapColorOnHit::decideKind() {
 }
 
 void SwapColorOnHit::applyRigRow() {
-  const RigRow* row = rigRowFor(object().name());
+  const rig::Row* row = rig::rowFor(object().name().c_str());
   if (!row) return;
   if (fixedJoint_) fixedJoint_->setFrequency(row->frequency);
   if (row->handLabel) nameTag = "HAND";
@@ -225,7 +189,7 @@ void SwapColorOnHit::ignoreOwnColliderWith(const std::string& sibling) {
 void SwapColorOnHit::addLegCorrector() {
   auto& fix = object().addComponent<FixLegContact>();
   fix.swapMain.reset(this);
-  const sb::SceneObject* right = siblingNamed(kRightUpperLeg);
+  const sb::SceneObject* right = siblingNamed(rig::kRightUpperLeg);
   if (right) {
     fix.swapDual.reset(right->getComponent<SwapColorOnHit>());
     fix.pointDual.reset(right->findChild("PointForce"));
@@ -247,24 +211,26 @@ void SwapColorOnHit::applyBoxerTuning() {
 
 void SwapColorOnHit::setUpKnee() {
   const std::string& name = object().name();
-  const bool left = name == kLeftLowerLeg;
-  if (!left && name != kRightLowerLeg) return;
+  const bool left = name == rig::kLeftLowerLeg;
+  if (!left && name != rig::kRightLowerLeg) return;
   if (fixedJoint_) fixedJoint_->setFrequency(6.0f);
   ratioAddForceHit = 0.2f;
   ratioAddForceDame = 4.0f;
-  limit = left ? JointAngleLimits{-10.0f, 43.0f} : JointAngleLimits{-43.0f, 10.0f};
+  const rig::KneeLimits knee = left ? rig::kLeftKnee : rig::kRightKnee;
+  limit = {knee.min, knee.max};
   auto* hinge = object().getComponent<sb::HingeJoint>();
   if (!hinge) hinge = &object().addComponent<sb::HingeJoint>();
-  hinge->anchor = kKneeAnchor;
+  const sb::Vec2 kneeAnchor{rig::kKneeAnchorX, rig::kKneeAnchorY};
+  hinge->anchor = kneeAnchor;
   hinge->enableCollision = false;
   hinge->lowerAngle = limit.min;
   hinge->upperAngle = limit.max;
   hinge->useLimits = true;
-  const sb::SceneObject* upper = siblingNamed(left ? kLeftUpperLeg : kRightUpperLeg);
+  const sb::SceneObject* upper = siblingNamed(left ? rig::kLeftUpperLeg : rig::kRightUpperLeg);
   // The connected anchor is configured from the rest pose once and then kept: a revive re-enables the hinge
   // while the legs still lie scattered, and must not weld the knee where it happens to be.
   if (upper) {
-    hinge->connectedAnchor = upper->inverseTransformPoint(object().transformPoint(kKneeAnchor));
+    hinge->connectedAnchor = upper->inverseTransformPoint(object().transformPoint(kneeAnchor));
     hinge->autoConfigureConnectedAnchor = false;
   }
   hinge->setConnectedBody(upper ? upper->getComponent<sb::Body>() : nullptr);
@@ -303,6 +269,18 @@ void SwapColorOnHit::firstFrameSetup() {
 }
 
 void SwapColorOnHit::offCalls() { callStart = false; }
+
+// Deactivation stops the routines that close the windows and end the flash: a pooled part that is woken later
+// starts clean. (Disabling the component, as a death does, leaves its routines running.)
+void SwapColorOnHit::onDisable() {
+  if (object().activeInHierarchy()) return;
+  shield = false;
+  if (!blockdame_death) blockdame = false;
+  delayAddForce = false;
+  attacked = false;
+  blockAddforceFixLeg = false;
+  if (callStart) paintSprites(colorNormal, orderLayerNormal);
+}
 
 void SwapColorOnHit::paintSprites(sb::Color color, int order) {
   for (auto& s : spr)
@@ -446,32 +424,108 @@ void SwapColorOnHit::onContactBegin(const sb::Contact& c) {
 void SwapColorOnHit::resolveContact(sb::SceneObject& other, sb::Vec2 p) {
   tempSwap.reset();
   if (blockdame) return;
-  if (ruleHazard(other, p)) return;
-  if (ruleWeapon(other, p)) return;
-  if (ruleClash(other, p)) return;
-  if (ruleAttackPart(other, p)) return;
-  if (ruleHeadToHead(other, p)) return;
-  if (ruleBodyContact(other, p)) return;
-  ruleBump(other, p);
-}
-
-bool SwapColorOnHit::ruleHazard(sb::SceneObject& other, sb::Vec2 p) {
-  if (!other.compareTag("SPIKES")) return false;
+  SwapColorOnHit* o = other.getComponent<SwapColorOnHit>();
+  StickWeaponScript* w = other.compareTag("Weapon_Stick") ? other.getComponent<StickWeaponScript>() : nullptr;
+  if (other.compareTag("Weapon_Stick")) stickWeapon.reset(w);
+  const contact::Outcome out = contact::decide(rulesView(), otherView(other, o, w));
   const sb::Vec2 away = ownPosition() - p;
-  if (movement) movement->add_force(away);
-  add_force(away, ratioAddForceDame);
-  if (shield) return false;
-  hazardDamage(other, p);
-  return true;
+  if (out.hazardPushes) pushAway(away, ratioAddForceDame);
+  if (out.attackPartPushes) {
+    tempSwap.reset(o);
+    pushAway(away, ratioAddForceDame);
+    if (o->movement) o->movement->add_force(-away);
+    o->add_force(-away, ratioAddForceDame);
+  }
+  switch (out.rule) {
+    case contact::Rule::Nothing:
+      break;
+    case contact::Rule::HazardHit:
+      hazardDamage(other, p, out.ownDamage);
+      break;
+    case contact::Rule::WeaponStrike:
+      weaponStrike(*w, other, p, out);
+      break;
+    case contact::Rule::AttackClash:
+      tempSwap.reset(o);
+      attackClash(*o, other, p);
+      break;
+    case contact::Rule::AttackPartHit:
+      hurt(out.ownDamage, p, blowOf(other));
+      BlockDame_();
+      o->BlockDame_();
+      break;
+    case contact::Rule::HeadToHead:
+      headToHead(*o, p, out);
+      break;
+    case contact::Rule::BodyContact:
+      bodyContact(*o, other, p, out);
+      break;
+    case contact::Rule::Bump:
+      o->movement->add_force_FixAI(p - ownPosition());
+      break;
+  }
 }
 
-void SwapColorOnHit::hazardDamage(sb::SceneObject& other, sb::Vec2 p) {
+contact::Part SwapColorOnHit::rulesView() const {
+  contact::Part v;
+  v.isHit = isHit;
+  v.isHead = isHead;
+  v.isPlayer = isPlayer;
+  v.shield = shield;
+  v.blockdame = blockdame;
+  v.modeBoxer = modeBoxer;
+  v.modeBoxerFix = modeBoxer_Fix;
+  v.enabled = enabled();
+  v.death = death;
+  v.taggedHead = object().compareTag("HEAD");
+  v.taggedLeg = object().compareTag("LEG");
+  v.tagName = tagName;
+  v.tagHit = tagHit;
+  return v;
+}
+
+contact::Other SwapColorOnHit::otherView(const sb::SceneObject& other, const SwapColorOnHit* o,
+                                         const StickWeaponScript* w) const {
+  contact::Other v;
+  v.tag = other.tag();
+  if (w) {
+    v.isWeapon = true;
+    v.weaponUsed = w->used;
+    v.weaponBlocked = w->blockdame;
+    v.weaponOfPlayer = w->ofPlayer;
+  }
+  if (o) {
+    v.isPart = true;
+    v.part = o->rulesView();
+    v.partHasMovement = static_cast<bool>(o->movement);
+    v.partReboundOpen = o->movement && o->movement->addForceFixAI;
+  }
+  v.differentLayer = other.layer() != object().layer();
+  v.sameFighter = other.parent() == object().parent();
+  return v;
+}
+
+// The part and its fighter away from the contact point.
+void SwapColorOnHit::pushAway(sb::Vec2 away, float ratio) {
+  if (movement) movement->add_force(away);
+  add_force(away, ratio);
+}
+
+// Damage through the damage operation, with its flash, effects, text and shield.
+void SwapColorOnHit::hurt(std::int32_t damage, sb::Vec2 p, const std::string& blow) {
   changeColorOnHit();
-  const std::int32_t amount = object().compareTag("HEAD") ? 2 : 1;
+  changeHealth(damage);
+  hitEffects(p);
+  floatingText(p, blow);
+  startShield();
+}
+
+void SwapColorOnHit::hazardDamage(sb::SceneObject& other, sb::Vec2 p, std::int32_t amount) {
+  changeColorOnHit();
   if (isPlayer)
     changeHealth(amount);
   else if (healthScript)
-    healthScript->changeHealth(amount);
+    healthScript->changeHealth(amount);  // an enemy's hazard damage skips slow motion, sound and the booster
   hitEffects(p);
   const std::string blow = blowOf(other);
   if (isBullet(other)) other.setActive(false);
@@ -480,119 +534,69 @@ void SwapColorOnHit::hazardDamage(sb::SceneObject& other, sb::Vec2 p) {
   BlockDame_();
 }
 
-bool SwapColorOnHit::ruleWeapon(sb::SceneObject& other, sb::Vec2 p) {
-  if (!other.compareTag("Weapon_Stick")) return false;
-  StickWeaponScript* w = other.getComponent<StickWeaponScript>();
-  stickWeapon.reset(w);
-  if (!w || !w->used || w->blockdame || w->ofPlayer == isPlayer) return false;
-  if (!isHit) {
+void SwapColorOnHit::weaponStrike(StickWeaponScript& w, const sb::SceneObject& other, sb::Vec2 p,
+                                  const contact::Outcome& out) {
+  if (out.smoke) {
     hitSmoke(p);
-  } else if (!shield) {
+  } else if (out.ownDamage > 0) {
     changeColorOnHit();
-    changeHealth(1);
+    changeHealth(out.ownDamage);
     startShield();
     floatingText(p, blowOf(other));
     hitEffects(p);
   }
-  const sb::Vec2 away = ownPosition() - p;
-  if (movement) movement->add_force(away);
-  add_force(away, ratioAddForceDame);
-  w->addFoce_(p - ownPosition());
+  pushAway(ownPosition() - p, ratioAddForceDame);
+  w.addFoce_(p - ownPosition());
   BlockDame_();
-  w->resetBlockDame();
-  return true;
+  w.resetBlockDame();
 }
 
-bool SwapColorOnHit::ruleClash(sb::SceneObject& other, sb::Vec2 p) {
-  if (!isPlayer || isHit || modeBoxer || modeBoxer_Fix || !other.compareTag("EnemyAttack")) return false;
-  SwapColorOnHit* o = other.getComponent<SwapColorOnHit>();
-  tempSwap.reset(o);
-  if (!o || o->modeBoxer_Fix || !o->enabled() || o->blockdame) return false;
+// The clash pushes the enemy part from the contact point towards itself, with this part's clash factor.
+void SwapColorOnHit::attackClash(SwapColorOnHit& o, const sb::SceneObject& other, sb::Vec2 p) {
   const sb::Vec2 theirAway = positionOf(other) - p;
-  o->add_force(theirAway, ratioAddForceHit);
-  if (o->movement) o->movement->add_force(theirAway);
+  o.add_force(theirAway, ratioAddForceHit);
+  if (o.movement) o.movement->add_force(theirAway);
   hitSmoke(p);
-  const sb::Vec2 away = ownPosition() - p;
-  if (movement) movement->add_force(away);
-  add_force(away, ratioAddForceHit);
+  pushAway(ownPosition() - p, ratioAddForceHit);
   startShield();
   BlockDame_();
-  o->BlockDame_();
-  return true;
+  o.BlockDame_();
 }
 
-bool SwapColorOnHit::ruleAttackPart(sb::SceneObject& other, sb::Vec2 p) {
-  if (tagHit.empty() || other.tag() != tagHit) return false;
-  SwapColorOnHit* o = other.getComponent<SwapColorOnHit>();
-  tempSwap.reset(o);
-  if (!isHit || !o || !o->enabled() || o->modeBoxer_Fix || object().compareTag("LEG") || o->blockdame)
-    return false;
+void SwapColorOnHit::headToHead(SwapColorOnHit& o, sb::Vec2 p, const contact::Outcome& out) {
   const sb::Vec2 away = ownPosition() - p;
-  if (movement) movement->add_force(away);
-  add_force(away, ratioAddForceDame);
-  if (o->movement) o->movement->add_force(-away);
-  o->add_force(-away, ratioAddForceDame);
-  if (shield) return false;  // pushed, but shielded: the head rules may still apply
-  changeColorOnHit();
-  changeHealth(object().compareTag("HEAD") ? 2 : 1);
-  hitEffects(p);
-  floatingText(p, blowOf(other));
-  startShield();
-  BlockDame_();
-  o->BlockDame_();
-  return true;
-}
-
-bool SwapColorOnHit::ruleHeadToHead(sb::SceneObject& other, sb::Vec2 p) {
-  if (!isHead || !isPlayer || modeBoxer_Fix || !other.compareTag("HEAD")) return false;
-  SwapColorOnHit* o = other.getComponent<SwapColorOnHit>();
-  if (!o || !o->enabled() || o->blockdame) return false;
-  const sb::Vec2 away = ownPosition() - p;
-  o->add_force(-away, ratioAddForceDame);
-  if (!o->shield) {
-    o->changeColorOnHit();
-    o->changeHealth(2);
-    o->startShield();
+  o.add_force(-away, ratioAddForceDame);
+  if (out.otherDamage > 0) {
+    o.changeColorOnHit();
+    o.changeHealth(out.otherDamage);
+    o.startShield();
   }
-  if (movement) movement->add_force(away);
-  add_force(away, ratioAddForceDame);
-  if (!shield) {
+  pushAway(away, ratioAddForceDame);
+  if (out.ownDamage > 0) {
     changeColorOnHit();
-    changeHealth(2);
+    changeHealth(out.ownDamage);
     floatingText(p, "BOUNCE");
     hitEffects(p);
     startShield();
   }
   BlockDame_();
-  o->BlockDame_();
-  return true;
+  o.BlockDame_();
 }
 
-bool SwapColorOnHit::ruleBodyContact(sb::SceneObject& other, sb::Vec2 p) {
-  if (!isHit || modeBoxer_Fix || isHead || other.layer() == object().layer()) return false;
-  SwapColorOnHit* o = other.getComponent<SwapColorOnHit>();
-  if (!o) return false;
-  if (o->tagName == tagName || !o->isHit || o->modeBoxer_Fix || !o->enabled() || o->blockdame) return false;
-  if (o->isHead && !shield) {
+// Both fighters are pushed from the contact point towards their roots.
+void SwapColorOnHit::bodyContact(SwapColorOnHit& o, const sb::SceneObject& other, sb::Vec2 p,
+                                 const contact::Outcome& out) {
+  if (out.ownDamage > 0) {
     changeColorOnHit();
-    changeHealth(1);
+    changeHealth(out.ownDamage);
     hitEffects(p);
     floatingText(p, "BUTT");
     startShield();
   }
   if (movement && object().parent()) movement->add_force(positionOf(*object().parent()) - p);
-  if (o->movement && other.parent()) o->movement->add_force(positionOf(*other.parent()) - p);
+  if (o.movement && other.parent()) o.movement->add_force(positionOf(*other.parent()) - p);
   BlockDame_();
-  o->BlockDame_();
-  return true;
-}
-
-void SwapColorOnHit::ruleBump(sb::SceneObject& other, sb::Vec2 p) {
-  if (death) return;
-  SwapColorOnHit* o = other.getComponent<SwapColorOnHit>();
-  if (!o || !o->movement || o->movement->addForceFixAI) return;
-  if (other.parent() == object().parent() || o->isPlayer != isPlayer) return;
-  o->movement->add_force_FixAI(p - ownPosition());
+  o.BlockDame_();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -1,7 +1,8 @@
 #pragma once
-// The body-part component on every part of every fighter: it configures its piece of the rig on creation,
-// takes every push through its windows, flashes and blocks after a hit, resolves contacts into hits,
-// clashes, head-butts and bumps, lets attack parts strike on their own, and throws itself away at death.
+// The body-part component on every part of every fighter: it configures its piece of the rig on creation (from the
+// rig table, fighter/rig_table.h), takes every push through its windows, flashes and blocks after a hit, carries
+// out what the contact rules (fighter/contact_rules.h) make of a contact, lets attack parts strike on their own,
+// and throws itself away at death.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ class SetupScript;
 class HealthScript;
 class StickWeaponScript;
 class PickUpWeapon;
+namespace contact {
+struct Part;
+struct Other;
+struct Outcome;
+}  // namespace contact
 
 // Angle limits of a hinge, in degrees.
 struct JointAngleLimits {
@@ -107,6 +113,7 @@ class SwapColorOnHit : public sb::Behavior {
 
   void onCreate() override;
   void onFirstFrame() override;
+  void onDisable() override;
   void onContactBegin(const sb::Contact& c) override;
   void onTriggerEnter(const sb::Contact& c) override;
   void onTriggerStay(const sb::Contact& c) override;
@@ -132,15 +139,16 @@ class SwapColorOnHit : public sb::Behavior {
   void addExtraCollider(const std::string& templatePath, const std::string& sibling);
   void ignoreOwnColliderWith(const std::string& sibling);
 
-  // Contact rules; each returns true when the resolution ends.
-  bool ruleHazard(sb::SceneObject& other, sb::Vec2 p);
-  bool ruleWeapon(sb::SceneObject& other, sb::Vec2 p);
-  bool ruleClash(sb::SceneObject& other, sb::Vec2 p);
-  bool ruleAttackPart(sb::SceneObject& other, sb::Vec2 p);
-  bool ruleHeadToHead(sb::SceneObject& other, sb::Vec2 p);
-  bool ruleBodyContact(sb::SceneObject& other, sb::Vec2 p);
-  void ruleBump(sb::SceneObject& other, sb::Vec2 p);
-  void hazardDamage(sb::SceneObject& other, sb::Vec2 p);
+  // The contact rules (fighter/contact_rules.h) decide; these carry the outcome out.
+  contact::Part rulesView() const;
+  contact::Other otherView(const sb::SceneObject& other, const SwapColorOnHit* o, const StickWeaponScript* w) const;
+  void pushAway(sb::Vec2 away, float ratio);
+  void hurt(std::int32_t damage, sb::Vec2 p, const std::string& blow);
+  void hazardDamage(sb::SceneObject& other, sb::Vec2 p, std::int32_t amount);
+  void weaponStrike(StickWeaponScript& w, const sb::SceneObject& other, sb::Vec2 p, const contact::Outcome& out);
+  void attackClash(SwapColorOnHit& o, const sb::SceneObject& other, sb::Vec2 p);
+  void headToHead(SwapColorOnHit& o, sb::Vec2 p, const contact::Outcome& out);
+  void bodyContact(SwapColorOnHit& o, const sb::SceneObject& other, sb::Vec2 p, const contact::Outcome& out);
 
   void autoStrike(const sb::Contact& c);
   void weaponHandPush(const sb::Contact& c);

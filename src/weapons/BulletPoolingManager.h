@@ -26,7 +26,15 @@ class BulletPoolingManager : public sb::Behavior {
   // Fire the first idle bullet; with none idle the shot is lost.
   void _ChooseBullet(sb::Vec3 pos, sb::Vec3 direction);
   void playSound();
+  // The play area: every platform of the scene (floors, walls, ceilings) and a margin around them. A bullet
+  // outside it has left the arena. Empty (nothing to leave) in a scene without platforms.
+  bool outsidePlayArea(sb::Vec2 p) const;
 
   void onFirstFrame() override;
   void onDestroy() override;
+
+ private:
+  void measurePlayArea();
+  bool hasPlayArea_ = false;
+  sb::Vec2 areaMin_{}, areaMax_{};
 };

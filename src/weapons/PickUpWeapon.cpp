@@ -55,7 +55,7 @@ void PickUpWeapon::tryPickUp(const sb::Contact& c) {
   if (!weapon) return;
   stickWeapon = weapon;
   const sb::Vec3 grip = pointWeapon ? pointWeapon->position() : object().position();
-  weapon->SetupStick(rg2d.get(), grip, layerName, ofPlayer, movement.get(), Instance.get(), swapColor.get(), isLeft);
+  weapon->SetupStick(rg2d.get(), grip, layerName, ofPlayer, movement.get(), Instance, swapColor.get(), isLeft);
   picked = true;
   check_();
 }
@@ -79,12 +79,17 @@ sb::Routine PickUpWeapon::delayCheck() {
 
 void PickUpWeapon::_freeWeapon() {
   if (!stickWeapon) return;
-  stickWeapon->resetStick();
+  if (holds(*stickWeapon)) stickWeapon->resetStick();
   resetPickUp();
 }
 
+bool PickUpWeapon::holds(const StickWeaponScript& weapon) const { return weapon.used && weapon.pickUp == this; }
+
+// One cool-down a release: the after-frame check does not start a second one.
 void PickUpWeapon::resetPickUp() {
-  if (picked) start(delay_resetPickUp());
+  if (!picked || delayOff) return;
+  delayOff = true;
+  start(delay_resetPickUp());
 }
 
 sb::Routine PickUpWeapon::delay_resetPickUp() {
@@ -98,8 +103,19 @@ void PickUpWeapon::onAfterFrame() {
   if (!picked || delayOff) return;
   const bool stillInHand = stickWeapon && stickWeapon->object().parent() == &object();
   if (stillInHand) return;
-  start(delay_resetPickUp());
-  delayOff = true;
+  resetPickUp();
+}
+
+// Deactivation stops the routines that hide the grip fix and end the cool-down: a woken hand holds what it held and
+// is free again if it was cooling down.
+void PickUpWeapon::onDisable() {
+  if (object().activeInHierarchy()) return;
+  if (triggerFixWeapon) triggerFixWeapon->setActive(false);
+  if (delayOff) {
+    stickWeapon.reset();
+    picked = false;
+    delayOff = false;
+  }
 }
 
 SB_COMPONENT(PickUpWeapon);

@@ -35,15 +35,19 @@ class PickUpWeapon : public sb::Behavior {
 
   // Show the grip-fix object for 0.5 s of real time.
   void check_();
-  // Release the held weapon (the holder died).
+  // Release the held weapon (the holder died). A weapon another hand has picked up since is not this hand's to
+  // release.
   void _freeWeapon();
   // Free the hand 2 s of real time later.
   void resetPickUp();
+  // The weapon is this hand's: held by it and not taken by another hand since.
+  bool holds(const StickWeaponScript& weapon) const;
 
   void onFirstFrame() override;
   void onContactBegin(const sb::Contact& c) override;
   void onContactStay(const sb::Contact& c) override;
   void onAfterFrame() override;
+  void onDisable() override;
 
  private:
   sb::Routine delayCheck();

@@ -9,7 +9,6 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/runtime.h"
-#include "weapons/PickUpWeapon.h"
 
 namespace {
 constexpr double kLatchSeconds = 1.0;      // clash, platform and swing latches (real time)
@@ -58,7 +57,10 @@ void StickWeaponScript::onCreate() {
     transAxe = axe;
     axe->setTag("Untagged");
   }
-  if (rg2d) rg2d->setContinuous(true);
+  // No Box2D bullet, held or free: the time-of-impact pass moves a bullet and the body part it strikes alone,
+  // ignoring joints, and tore the struck fighters' welds open (weld drift up to 1.3 in the weapon arena). A weapon
+  // moves at most about 1 unit a step, half the arena walls' thickness.
+  if (rg2d) rg2d->setContinuous(false);
 }
 
 void StickWeaponScript::colorSprites() {
@@ -86,12 +88,13 @@ void StickWeaponScript::ignoreHolderPairs(const std::string& holderLayer, bool i
 }
 
 void StickWeaponScript::SetupStick(sb::Body* rg2dHand, sb::Vec3 pos, std::string layerName, bool stateOfP,
-                                   MovementScript* movementTemp, PickUpWeapon* pickUpTemp, SwapColorOnHit* swapTemp,
-                                   bool isLeft) {
+                                   MovementScript* movementTemp, sb::Ref<PickUpWeapon> pickUpTemp,
+                                   SwapColorOnHit* swapTemp, bool isLeft) {
   if (isNunchake && stickChil)
     stickChil->SetupStick(rg2dHand, pos, layerName, stateOfP, movementTemp, pickUpTemp, swapTemp, isLeft);
   swapColorOnHit = swapTemp;
   pickUp = pickUpTemp;
+  hand_ = rg2dHand ? &rg2dHand->object() : nullptr;
   ofPlayer = stateOfP;
   movement = movementTemp;
   if (!isNunchakeChil) mountInHand(rg2dHand, pos, isLeft);
@@ -123,11 +126,9 @@ void StickWeaponScript::mountInHand(sb::Body* handBody, sb::Vec3 pos, bool isLef
   }
 }
 
+// The hand is not called: it sees the weapon leave it after the frame and cools down by itself.
 void StickWeaponScript::resetStick() {
-  if (pickUp) {
-    const sb::Vec2 away = object().position().xy() - pickUp->object().position().xy();
-    addFoce_(away);
-  }
+  if (pickUp && hand_) addFoce_(object().position().xy() - hand_->position().xy());
   if (!isNunchakeChil) {
     used = false;
     if (fixedJoint) {
@@ -136,21 +137,54 @@ void StickWeaponScript::resetStick() {
       fixedJoint->setFrequency(frequencyFj);
       fixedJoint->setBreakForce(breakForce);
     }
-    if (pickUp) pickUp->resetPickUp();
   }
-  if (!layerOfBoss.empty()) ignoreHolderPairs(layerOfBoss, false);
+  if (!layerOfBoss.empty()) releaseHolderPairs();
   if (!isNunchakeChil) {
     object().setLayer(0);
     object().setParent(nullptr, true);
     swapColorOnHit.reset();
   }
   if (isNunchake && stickChil) stickChil->used = false;
-  pickUp.reset();
+  pickUp = nullptr;
+  hand_ = nullptr;
   if (transAxe) {
     setLayerByName(*transAxe, "Axe");
     transAxe->setTag("Untagged");
   }
   layerOfBoss.clear();
+}
+
+// The ignored layer pairs are shared by every weapon of a side: they are let go only when the last weapon of that
+// side (and, for the holder pair, of that holder layer) is released, or the others would strike their own holders
+// and the arena limits.
+void StickWeaponScript::releaseHolderPairs() const {
+  const int weapon = weaponLayer();
+  if (weapon < 0) return;
+  const int holder = sb::rt().project().layerIndex(layerOfBoss);
+  if (holder >= 0 && !sameSideHolds(layerOfBoss)) sb::physics().ignoreLayerCollision(holder, weapon, false);
+  if (MaskLimit >= 0 && !sameSideHolds({})) sb::physics().ignoreLayerCollision(weapon, MaskLimit, false);
+}
+
+// Another held weapon on this weapon's layer (with the holder layer given, when one is given); this weapon's own
+// nunchaku part does not count.
+bool StickWeaponScript::sameSideHolds(const std::string& holderLayer) const {
+  for (const StickWeaponScript* w : sb::rt().findObjectsOfType<StickWeaponScript>(true)) {
+    if (w == this || w == stickChil.get() || w->stickParent.get() == this) continue;
+    if (!w->used || w->layerOfBoss.empty() || w->weaponLayer() != weaponLayer()) continue;
+    if (holderLayer.empty() || w->layerOfBoss == holderLayer) return true;
+  }
+  return false;
+}
+
+// Deactivation stops the routines that close the latches: a pooled weapon woken later starts clean.
+void StickWeaponScript::onDisable() {
+  if (object().activeInHierarchy()) return;
+  blockdame = false;
+  countBlockDame = 0;
+  countBlockDameLate = 0;
+  attacked = false;
+  contactPlatform = false;
+  contactWeapon = false;
 }
 
 void StickWeaponScript::onFrame() {

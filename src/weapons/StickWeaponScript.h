@@ -54,9 +54,10 @@ class StickWeaponScript : public sb::Behavior {
 
   static void describe(sb::FieldTable<StickWeaponScript>& t);
 
-  // Attach to a hand. pos: world position of the hand's grip point.
+  // Attach to a hand. pos: world position of the hand's grip point. The weapon owns mounting and releasing; the
+  // hand only asks for them and watches whether the weapon is still its own (pickUp) and in its hand.
   void SetupStick(sb::Body* rg2d, sb::Vec3 pos, std::string layerName, bool stateOfP, MovementScript* movementTemp,
-                  PickUpWeapon* pickUpTemp, SwapColorOnHit* swapTemp, bool isLeft);
+                  sb::Ref<PickUpWeapon> pickUpTemp, SwapColorOnHit* swapTemp, bool isLeft);
   // Release: the weapon is flung away from the hand and falls free.
   void resetStick();
   // Push the weapon along direction, and with it the holding hand and the holder.
@@ -76,6 +77,7 @@ class StickWeaponScript : public sb::Behavior {
   void onFrame() override;
   void onContactBegin(const sb::Contact& c) override;
   void onContactStay(const sb::Contact& c) override;
+  void onDisable() override;
 
  private:
   sb::Routine delay_resetContactPlatform();
@@ -87,8 +89,12 @@ class StickWeaponScript : public sb::Behavior {
   void mountInHand(sb::Body* handBody, sb::Vec3 pos, bool isLeft);
   int weaponLayer() const;
   void ignoreHolderPairs(const std::string& holderLayer, bool ignore) const;
+  void releaseHolderPairs() const;
+  bool sameSideHolds(const std::string& holderLayer) const;  // another weapon of this side is held
   void pushWeapon(sb::Vec2 direction, float handRatio, float weaponFactor, bool pushHolder);
   void platformRebound(const sb::Contact& c);
   void weaponClash(const sb::Contact& c);
   void watchJoint();
+
+  sb::Ref<sb::SceneObject> hand_;  // the holding hand's object, while held
 };

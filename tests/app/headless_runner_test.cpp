@@ -11,7 +11,13 @@
 #include <sstream>
 
 #include "app/headless_runner.h"
+#include "app/match_report.h"
 #include "app/options.h"
+#include "fighter/HealthScript.h"
+#include "fighter/BadLogic.h"
+#include "fighter/MovementScript.h"
+#include "menus/GameSpeed.h"
+#include "platform/store/store.h"
 #include "support/temp_dir.h"
 #include "support/test_world.h"
 
@@ -42,12 +48,37 @@ TEST(Options, TheDateIsACalendarDayAndTheHelpSaysSo) {
 TEST(Options, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--scene"}, {"--seconds", "-1"}, {"--seconds", "ten"}, {"--seed", "1.5"}, {"--frames", "0"},
-      {"--soak", "0"}, {"--date"}, {"--date", "2026-02-30"}, {"--date", "31.12.2026"}};
+      {"--soak", "0"}, {"--date"}, {"--date", "2026-02-30"}, {"--date", "31.12.2026"}, {"--game-speed"},
+      {"--game-speed", "-1"}, {"--game-speed", "fast"}, {"--game-speed", "nan"}};
   for (const auto& args : bad) {
     const auto r = parseOptions(args);
     EXPECT_FALSE(r.options) << args.front();
     EXPECT_FALSE(r.error.empty());
   }
+}
+
+TEST(Options, GameSpeedOverridesTheFirstRunSettingBeforeTheSceneLoads) {
+  const auto given = parseOptions({"--game-speed", "0.5"});
+  ASSERT_TRUE(given.options) << given.error;
+  EXPECT_EQ(given.options->gameSpeed, 0.5f);
+  EXPECT_NE(sb::app::usage().find("--game-speed"), std::string::npos);
+
+  sbtest::TestWorld w;
+  sb::app::applyGameSpeed(*given.options);
+  w.rt().loadSceneNow("TestArena");
+  w.frames(1);
+  EXPECT_FLOAT_EQ(w.rt().findWithTag("Player")->getComponent<MovementScript>()->speedVelocity, 0.5f);
+
+  // The pin holds through the menus' copy of the stored setting at a level load.
+  sb::store().setFloat("GAMESPEED", 0.7f);
+  game_speed::copyStoredIntoPlay();
+  EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 0.5f);
+  // Without the flag the first-run setting 1.0 is written, and the menus' copy takes the stored one.
+  sb::app::applyGameSpeed(*parseOptions({}).options);
+  EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 1.0f);
+  game_speed::copyStoredIntoPlay();
+  EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 0.7f);
+  BadLogic::speedVelocity = 0;
 }
 
 std::map<std::string, std::string> report(unsigned long long seed, double seconds) {
@@ -71,11 +102,47 @@ TEST(HeadlessRunner, ReportHasEveryKeyAndRepeatsOnTheSameSeed) {
   const auto a = report(3, 30);
   for (const char* key : {"simulated_s", "frames", "physics_steps", "hits_by_player", "hits_by_enemies", "deaths",
                           "first_death_s", "max_weld_drift", "weapons_picked", "shots_fired", "frame_ms_mean",
-                          "frame_ms_p99"})
+                          "frame_ms_p99", "offscreen_frames", "revives", "max_speed_after_revive"})
     EXPECT_TRUE(a.count(key)) << key;
   auto b = report(3, 30);
   for (const char* key : {"frames", "hits_by_player", "hits_by_enemies", "deaths", "first_death_s", "max_weld_drift"})
     EXPECT_EQ(a.at(key), b.at(key)) << key;
+}
+
+// The fight camera never loses a living fighter it frames, slow-motion zooms included.
+TEST(HeadlessRunner, BotMatchesKeepEveryFramedFighterOnScreen) {
+  for (const char* scene : {"TestArena", "WeaponArena"})
+    for (unsigned long long seed : {1ull, 2ull, 3ull}) {
+      SCOPED_TRACE(std::string(scene) + " seed " + std::to_string(seed));
+      sb::app::AppOptions o;
+      o.headless = o.bot = o.report = true;
+      o.scene = scene;
+      o.seconds = 60;
+      std::ostringstream out, err;
+      ASSERT_TRUE(sb::app::runMatch(o, sbtest::gameAssets(), seed, out, err).ok) << err.str();
+      EXPECT_NE(out.str().find("offscreen_frames: 0\n"), std::string::npos) << out.str();
+    }
+}
+
+TEST(MatchReport, CountsRevivesAndHowFastTheRevivedFighterMovesAfterTheHold) {
+  sbtest::TestWorld w;
+  w.rt().loadSceneNow("TestArena");
+  sbtest::takeOutCombatFeel(w.rt());
+  for (auto* e : w.rt().findAllWithTag("Enemy")) w.rt().destroyNow(*e);
+  sb::app::MatchReport report(w.rt());
+  auto frame = [&] {
+    w.frames(1);
+    report.observe(0);
+  };
+  auto& health = *w.rt().findWithTag("Player")->getComponent<HealthScript>();
+  for (int i = 0; i < 30; ++i) frame();
+  health.changeHealth(health.health);
+  for (int i = 0; i < 60; ++i) frame();
+  health.RevivePlayer();
+  for (int i = 0; i < 60 * 10; ++i) frame();
+  EXPECT_EQ(report.revives(), 1);
+  EXPECT_GT(report.maxSpeedAfterRevive(), 0.5f) << "it drops from the origin to the floor";
+  EXPECT_LT(report.maxSpeedAfterRevive(), 20.0f) << "and is not flung";
 }
 
 TEST(HeadlessRunner, UnknownSceneIsAnErrorWithExitCodeTwo) {

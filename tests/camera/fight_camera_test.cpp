@@ -1,5 +1,7 @@
 // The fight camera: where it goes, how it glides and locks, its framing check and its target list; and the
 // menu's camera effect.
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "camera/CameraScript.h"
@@ -96,16 +98,18 @@ TEST_F(FightCamera, AlonePlayerIsTheTargetAndTheCheckPointIsTheFartherOfItAndThe
   EXPECT_EQ(script->point_Cam_check, (sb::Vec3{-30, 0, 0}));
 }
 
-TEST_F(FightCamera, GlideMovesFivePercentAFrameAndLocksAtTheFirstHalfSecondCheckInContact) {
+TEST_F(FightCamera, GlideMovesFivePercentASixtiethAndLocksAtTheFirstHalfSecondCheckInContact) {
   follow->setPosition({10, 0, 0});
+  // 5 % of the way per 1/60 s of real time: in a frame of 1/100 s, 1 - 0.95^0.6 of it.
+  const float share = 1.0f - std::pow(0.95f, 0.6f);
   frames(1);  // glide starts, its checks run every 0.5 s of real time from now
   const double started = realNow();
-  EXPECT_NEAR(camPos().x, 0.5f, 1e-5f);
+  EXPECT_NEAR(camPos().x, 10 * share, 1e-5f);
   frames(1);
-  EXPECT_NEAR(camPos().x, 0.5f + 9.5f * 0.05f, 1e-5f);
+  EXPECT_NEAR(camPos().x, 10 * share + 10 * (1 - share) * share, 1e-5f);
   EXPECT_FLOAT_EQ(camPos().z, -10.0f);
-  // In contact (within 0.05) after 104 frames: the checks at 0.5 and 1.0 s find it short, the one at 1.5 s locks.
-  while (realNow() < started + 1.5 - 1e-9) {
+  // In contact (within 0.05) after 1.73 s, as at 60 Hz: the checks up to 1.5 s find it short, the one at 2 s locks.
+  while (realNow() < started + 2.0 - 1e-9) {
     EXPECT_TRUE(script->styleA) << "at " << realNow() - started << " s";
     frames(1);
   }
@@ -218,7 +222,7 @@ TEST_F(FightCamera, AddNewEnemiesAndSlowCamStartAGlide) {
   script->addNewEnemies(1, {&enemy(4)});
   EXPECT_TRUE(script->styleA);
   EXPECT_FALSE(script->blockStyleA);
-  frames(120);
+  frames(160);  // 5 % of the way per 1/60 s: within 0.05 of the new target by the 1.5 s check
   ASSERT_FALSE(script->styleA);
   script->slowCam();
   EXPECT_TRUE(script->styleA);
@@ -244,10 +248,48 @@ TEST_F(FightCamera, PauseLeavesTheCameraWhereItIs) {
   EXPECT_EQ(camPos(), before);
 }
 
+// Zooming in is held back at the size that keeps every living framed fighter's centre in view, a margin from the
+// edges: a slow motion must not zoom the player off the screen.
+TEST_F(FightCamera, ZoomingInStopsWhereAFramedFighterWouldLeaveTheView) {
+  auto& slow = placed<SlowMotionScript>("Director", [](SlowMotionScript& s) {
+    s.ortgSizeMin = 3;
+    s.ortgSizeNormal = 4;
+    s.timeScale = 1;
+  });
+  follow->setPosition({-6, 0, 0});
+  sb::SceneObject& far = enemy(6, 1);
+  frames(1);
+  setTargets({sb::Ref<sb::SceneObject>(&far)});
+  slow.camstart = false;
+  time().setTimeScale(1);
+  cam->orthographicSize = 14;
+  cam->object().setPosition({0, 0.5f, -10});
+  const float aspect = cam->aspect();
+  const float needed = (6 + 2.5f) / aspect;  // the widest of the two, with the margin
+  EXPECT_NEAR(script->smallestFramingSize(), std::max(needed, 0.5f + 2.5f), 1e-3f);
+  for (int i = 0; i < 200; ++i) {
+    if (i % 10 == 0) slow._SlowOnHit();
+    slow.lookedPlayer = true;
+    frames(1);
+    for (const sb::SceneObject* p : std::vector<const sb::SceneObject*>{follow, &far}) {
+      const sb::Vec3 v = cam->worldToViewport(p->position());
+      ASSERT_TRUE(v.x > 0 && v.x < 1 && v.y > 0 && v.y < 1)
+          << p->name() << " off screen at frame " << i << ": viewport (" << v.x << ", " << v.y << "), size "
+          << cam->orthographicSize << ", camera at " << camPos().x << ", " << camPos().y;
+    }
+  }
+  EXPECT_GT(cam->orthographicSize, 4.0f);
+  EXPECT_NEAR(cam->orthographicSize, script->smallestFramingSize(), 0.05f);
+  // A dead fighter is no longer framed: its entry is emptied at its death.
+  script->_RemoveTarger(far.id());
+  follow->setPosition({0, 0.5f, 0});
+  EXPECT_NEAR(script->smallestFramingSize(), 2.5f, 1e-3f);
+}
+
 // The menu's camera effect.
 class MenuCamera : public FeelWorld {};
 
-TEST_F(MenuCamera, EffectMovesAtMostDurationAFrameAndJumpsHomeOnArrival) {
+TEST_F(MenuCamera, EffectMovesAtMostDurationASixtiethAndJumpsHomeOnArrival) {
   sb::Camera& cam = mainCamera();
   auto& fx = placed<EffectFadeCamera>("Effect", [](EffectFadeCamera& e) {
     e.From = {0, 0, -10};
@@ -257,9 +299,9 @@ TEST_F(MenuCamera, EffectMovesAtMostDurationAFrameAndJumpsHomeOnArrival) {
   frames(1);
   EXPECT_EQ(EffectFadeCamera::Instance, &fx);
   fx.PlayEffect(1);
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= 8; ++i) {
     frames(1);
-    EXPECT_FLOAT_EQ(cam.object().position().x, 2.0f * i);
+    EXPECT_NEAR(cam.object().position().x, 1.2f * i, 1e-4f);  // 2 per 1/60 s, in frames of 1/100 s
     EXPECT_TRUE(fx.playEffect);
   }
   frames(1);  // reaches the destination and jumps back in the same frame

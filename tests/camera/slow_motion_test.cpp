@@ -87,7 +87,7 @@ TEST_F(Director, BeforeTheCountdownEndsOnlyTheGlideRuns) {
   slow->startCamZoom();
   EXPECT_EQ(hud.countdowns, 1);
   for (int step = 1; step <= 20; ++step) {
-    frames(5);  // smooth = 0.05 s of real time
+    frames(5);  // smooth = 0.05 s of real time: the glide's rate is 0.02 per smooth
     EXPECT_NEAR(cam->orthographicSize, 16.0f - 0.02f * step, kEps) << "step " << step;
     EXPECT_EQ(time().timeScale(), 0.0f);
   }
@@ -106,8 +106,8 @@ TEST_F(Director, WithoutAHudPlayBeginsWhenTheGlideEnds) {
     frames(1);
   }
   ASSERT_FALSE(slow->camstart);
-  EXPECT_NEAR(cam->orthographicSize, 15.80f, kEps);
-  EXPECT_NEAR(realNow() - t0, 11 * 0.05, 1e-6);  // ten steps, then the wait that finds the size low enough
+  EXPECT_NEAR(cam->orthographicSize, 15.81f, kEps);  // the glide stops at the normal size
+  EXPECT_NEAR(realNow() - t0, 0.48, 1e-6);  // 0.19 at 0.02 per 0.05 s: the 48th frame of 0.01 s gets there
   EXPECT_EQ(time().timeScale(), 1.0f);
   EXPECT_FALSE(BadLogic::pause);
 }
@@ -187,9 +187,9 @@ TEST_F(Director, AZoomSwitchTakesEffectAQuarterSecondAfterTheFramingCheckChanges
     frames(1);
   }
   frames(1);
-  EXPECT_NEAR(cam->orthographicSize, held - 0.1f, kEps);
+  EXPECT_NEAR(cam->orthographicSize, held - 0.06f, kEps);  // 0.1 per 1/60 s, in a frame of 1/100 s
   frames(100);
-  EXPECT_NEAR(cam->orthographicSize, 11.94f, 1e-3f);  // the first size not above ortgSizeNormal
+  EXPECT_NEAR(cam->orthographicSize, 12.0f, 1e-4f);  // down to ortgSizeNormal and no further
 }
 
 TEST_F(Director, AFramingCheckThatFlipsEveryFrameKeepsZoomingStopped) {
@@ -209,7 +209,7 @@ TEST_F(Director, HitSlowMotionZoomsInToTheMinimumAndNormalPlayHoldsIt) {
   scales(60, [&](int i) {
     if (i % 10 == 0) slow->_SlowOnHit();
   });
-  EXPECT_NEAR(cam->orthographicSize, 8.95f, 1e-3f);  // 0.1 a frame while above ortgSizeMin
+  EXPECT_NEAR(cam->orthographicSize, 9.0f, 1e-4f);  // 0.1 per 1/60 s down to ortgSizeMin
   frames(100);
   ASSERT_FALSE(slow->slowOnHit);
   const float zoomed = cam->orthographicSize;

@@ -1,5 +1,6 @@
 // A body part's set-up from the rig, its pushes and their windows, its flash, block window, automatic
 // strikes and death impulse.
+#include <cmath>
 #include <string>
 
 #include "fight_world.h"
@@ -346,6 +347,28 @@ TEST_F(BodyPart, AnAttackPartWithRatio100StrikesWithoutDrawingARandomNumber) {
   EXPECT_TRUE(kick.attacked);
   frames(1);
   EXPECT_FALSE(kick.attacked);
+}
+
+// The strike's force is the unscaled direction to the zone times power times 0.26, at the force point: a part
+// twice as far from the zone strikes twice as hard.
+TEST_F(BodyPart, TheAutomaticStrikePushesTowardTheZoneInProportionToItsDistance) {
+  sb::SceneObject& player = fighter("Player", -3);
+  sb::SceneObject& enemy = fighter("Enemy", 3);
+  frames(1);
+  SwapColorOnHit& kick = part(player, "3Quad_Leg_Left (1)");
+  unweld(kick);
+  frames(2);
+  kick.rg2d->setVelocity({0, 0});
+  kick.rg2d->setAngularVelocity(0);
+  sb::SceneObject& zone = *enemy.findChild("1Quad_Nect (1)_2_bot/Zone");
+  const sb::Vec2 toZone = zone.position().xy() - kick.object().position().xy();
+  kick.onTriggerEnter(contactWith(zone, zone.position().xy()));
+  ASSERT_TRUE(kick.attacked);
+  oneStep();
+  const sb::Vec2 expected = toZone * (kick.power * kick.ratioPowerAttack / kick.rg2d->getMass() * 0.02f);
+  EXPECT_NEAR(velocity(kick).x, expected.x, 0.02f * std::fabs(expected.x) + 1e-3f);
+  EXPECT_NEAR(velocity(kick).y, expected.y, 0.02f * std::fabs(expected.y) + 1e-3f);
+  EXPECT_GT(velocity(kick).x, 0.0f) << "toward the enemy's zone";
 }
 
 TEST_F(BodyPart, AnAttackPartBelow100RollsItsChance) {

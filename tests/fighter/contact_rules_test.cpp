@@ -7,6 +7,7 @@
 #include "fighter/MovementScript.h"
 #include "fighter/SwapColorOnHit.h"
 #include "platform/physics/body.h"
+#include "platform/physics/physics_world.h"
 #include "platform/runtime/log.h"
 #include "weapons/StickWeaponScript.h"
 
@@ -14,6 +15,10 @@ namespace fight_test {
 namespace {
 
 enum class OtherKind { Part, Hazard, Weapon };
+
+// Which way a fighter is knocked: away from the contact point p, from the resolving part towards p, from p towards
+// the other part, or from p towards the fighter's own root.
+enum class Dir { Unchecked, AwayFromP, TowardP, FromPToOtherPart, FromPToRoot };
 
 struct Other {
   OtherKind kind;
@@ -33,6 +38,8 @@ struct RuleCase {
   int smokes;
   bool ownPartPushed, ownFighterPushed, otherPartPushed, otherFighterPushed, otherRebound;
   bool ownBlocked, otherBlocked;
+  Dir ownDir = Dir::Unchecked;    // the resolving part's fighter
+  Dir otherDir = Dir::Unchecked;  // the other part's fighter
 };
 
 void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
@@ -47,23 +54,23 @@ constexpr const char* kLeg = "3Quad_Leg_Left";
 // clang-format off
 const RuleCase kSummary[] = {
   // name                       side      part        other                                         own oth text           hit smk  ownP ownF othP othF rebound ownB othB
-  {"HazardOnTorso",             "Enemy",  kTorso,     {OtherKind::Hazard, "", "SPIKES"},            1, 0, "BODY SPIKES",   1, 0,  true, true, false,false,false,  true, false},
+  {"HazardOnTorso",             "Enemy",  kTorso,     {OtherKind::Hazard, "", "SPIKES"},            1, 0, "BODY SPIKES",   1, 0,  true, true, false,false,false,  true, false, Dir::AwayFromP},
   {"HazardOnHead",              "Enemy",  kHead,      {OtherKind::Hazard, "", "SPIKES"},            2, 0, "HEAD SPIKES",   1, 0,  true, true, false,false,false,  true, false},
   {"HazardOnPlayerHead",        "Player", kHead,      {OtherKind::Hazard, "", "SPIKES"},            2, 0, "HEAD SPIKES",   1, 0,  true, true, false,false,false,  true, false},
-  {"WeaponOnHitPart",           "Enemy",  kOuterArm,  {OtherKind::Weapon, "Player", "weapons/Sword"}, 1, 0, "HAND SWORD", 1, 0,  true, true, false,false,false,  true, true},
-  {"WeaponOnAttackPart",        "Enemy",  kPunch,     {OtherKind::Weapon, "Player", "weapons/Sword"}, 0, 0, "",         0, 1,  true, true, false,false,false,  true, true},
+  {"WeaponOnHitPart",           "Enemy",  kOuterArm,  {OtherKind::Weapon, "Player", "weapons/Sword"}, 1, 0, "HAND SWORD", 1, 0,  true, true, false,false,false,  true, true, Dir::AwayFromP},
+  {"WeaponOnAttackPart",        "Enemy",  kPunch,     {OtherKind::Weapon, "Player", "weapons/Sword"}, 0, 0, "",         0, 1,  true, true, false,false,false,  true, true, Dir::AwayFromP},
   {"OwnSidesWeaponDoesNothing", "Enemy",  kTorso,     {OtherKind::Weapon, "Enemy", "weapons/Sword"},  0, 0, "",         0, 0,  false,false,false,false,false, false, false},
-  {"KickOnEnemyHead",           "Enemy",  kHead,      {OtherKind::Part, "Player", kKick},           2, 0, "HEAD KICK",     1, 0,  true, true, true, true, false,  true, true},
-  {"KickOnPlayerHead",          "Player", kHead,      {OtherKind::Part, "Enemy", kKick},            2, 0, "HEAD KICK",     1, 0,  true, true, true, true, false,  true, true},
-  {"PunchOnTorso",              "Enemy",  kTorso,     {OtherKind::Part, "Player", kPunch},          1, 0, "BODY PUNCH",    1, 0,  true, true, true, true, false,  true, true},
+  {"KickOnEnemyHead",           "Enemy",  kHead,      {OtherKind::Part, "Player", kKick},           2, 0, "HEAD KICK",     1, 0,  true, true, true, true, false,  true, true, Dir::AwayFromP, Dir::TowardP},
+  {"KickOnPlayerHead",          "Player", kHead,      {OtherKind::Part, "Enemy", kKick},            2, 0, "HEAD KICK",     1, 0,  true, true, true, true, false,  true, true, Dir::AwayFromP, Dir::TowardP},
+  {"PunchOnTorso",              "Enemy",  kTorso,     {OtherKind::Part, "Player", kPunch},          1, 0, "BODY PUNCH",    1, 0,  true, true, true, true, false,  true, true, Dir::AwayFromP, Dir::TowardP},
   {"LegIgnoresAttackParts",     "Enemy",  kLeg,       {OtherKind::Part, "Player", kKick},           0, 0, "",              0, 0,  false,false,false,false,false, false, false},
-  {"Clash",                     "Player", kKick,      {OtherKind::Part, "Enemy", kPunch},           0, 0, "",              0, 1,  true, true, true, true, false,  true, true},
+  {"Clash",                     "Player", kKick,      {OtherKind::Part, "Enemy", kPunch},           0, 0, "",              0, 1,  true, true, true, true, false,  true, true, Dir::AwayFromP, Dir::FromPToOtherPart},
   {"ClashSeenByTheEnemy",       "Enemy",  kPunch,     {OtherKind::Part, "Player", kKick},           0, 0, "",              0, 0,  false,false,false,false,false, false, false},
-  {"HeadToHead",                "Player", kHead,      {OtherKind::Part, "Enemy", kHead},            2, 2, "HEAD BOUNCE",   1, 0,  true, true, true, false,false,  true, true},
+  {"HeadToHead",                "Player", kHead,      {OtherKind::Part, "Enemy", kHead},            2, 2, "HEAD BOUNCE",   1, 0,  true, true, true, false,false,  true, true, Dir::AwayFromP},
   {"HeadToHeadSeenByTheEnemy",  "Enemy",  kHead,      {OtherKind::Part, "Player", kHead},           0, 0, "",              0, 0,  false,false,false,false,false, false, false},
-  {"HeadButt",                  "Enemy",  kTorso,     {OtherKind::Part, "Player", kHead},           1, 0, "BODY BUTT",     1, 0,  false,true, false,true, false,  true, true},
-  {"BodyContact",               "Enemy",  kTorso,     {OtherKind::Part, "Player", kTorso},          0, 0, "",              0, 0,  false,true, false,true, false,  true, true},
-  {"SameSideBump",              "Enemy",  kTorso,     {OtherKind::Part, "Enemy2", kTorso},          0, 0, "",              0, 0,  false,false,false,false,true,   false, false},
+  {"HeadButt",                  "Enemy",  kTorso,     {OtherKind::Part, "Player", kHead},           1, 0, "BODY BUTT",     1, 0,  false,true, false,true, false,  true, true, Dir::FromPToRoot, Dir::FromPToRoot},
+  {"BodyContact",               "Enemy",  kTorso,     {OtherKind::Part, "Player", kTorso},          0, 0, "",              0, 0,  false,true, false,true, false,  true, true, Dir::FromPToRoot, Dir::FromPToRoot},
+  {"SameSideBump",              "Enemy",  kTorso,     {OtherKind::Part, "Enemy2", kTorso},          0, 0, "",              0, 0,  false,false,false,false,true,   false, false, Dir::Unchecked, Dir::TowardP},
   {"PartsOfOneFighter",         "Enemy",  kTorso,     {OtherKind::Part, "Enemy", kHead},            0, 0, "",              0, 0,  false,false,false,false,false, false, false},
 };
 // clang-format on
@@ -158,6 +165,31 @@ TEST_P(ContactRules, SummaryRow) {
   EXPECT_EQ(texts, *c.text ? 1 : 0);
   if (*c.text) {
     EXPECT_TRUE(calls.has(std::string("Text ") + c.text));
+  }
+
+  // The knockbacks' directions: one physics step later each fighter's main body moves along its rule's direction.
+  const auto steps = sb::physics().stepCount();
+  while (sb::physics().stepCount() == steps) frames(1);
+  auto expected = [&](Dir d, sb::SceneObject& fighterRoot) {
+    switch (d) {
+      case Dir::AwayFromP: return own.object().position().xy() - p;
+      case Dir::TowardP: return p - own.object().position().xy();
+      case Dir::FromPToOtherPart: return other.position().xy() - p;
+      case Dir::FromPToRoot: return fighterRoot.position().xy() - p;
+      case Dir::Unchecked: break;
+    }
+    return sb::Vec2{};
+  };
+  auto along = [](sb::Vec2 v, sb::Vec2 d) { return v.x * d.x + v.y * d.y; };
+  if (c.ownDir != Dir::Unchecked) {
+    const sb::Vec2 v = movement(ownFighter).rigi2d->velocity();
+    EXPECT_GT(along(v, expected(c.ownDir, ownFighter).normalized()), 0.1f) << "own fighter moves (" << v.x << ", "
+                                                                        << v.y << ")";
+  }
+  if (c.otherDir != Dir::Unchecked && otherFighter) {
+    const sb::Vec2 v = movement(*otherFighter).rigi2d->velocity();
+    EXPECT_GT(along(v, expected(c.otherDir, *otherFighter).normalized()), 0.1f)
+        << "other fighter moves (" << v.x << ", " << v.y << ")";
   }
 }
 

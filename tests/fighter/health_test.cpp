@@ -266,5 +266,30 @@ TEST_F(Health, ARevivedPlayerIsHeldAtTheOriginFor625sAndThenSteersWithFullHealth
   EXPECT_EQ(h.dame, 0);
 }
 
+// A second revive asked for while the first runs is the same revive: it must not save the inertia of 1 the hold
+// gave the parts (and restore that at its end), nor end the hold early or late.
+TEST_F(Health, ASecondReviveDuringTheFirstKeepsItsHoldAndRestoresTheTrueInertia) {
+  sb::SceneObject& f = fighter("Player", -3);
+  frames(1);
+  HealthScript& h = health(f);
+  h.changeHealth(h.health);
+  frames(6);
+  const double t0 = realNow();
+  h.RevivePlayer();
+  realSeconds(1.0);
+  ASSERT_TRUE(h.inRevive);
+  h.RevivePlayer();
+  while (realNow() < t0 + 6.74 - 1e-9) {
+    frames(1);
+    ASSERT_TRUE(h.inRevive) << "at " << realNow() - t0 << " s";
+  }
+  frames(1);
+  EXPECT_FALSE(h.inRevive);
+  EXPECT_FALSE(h.deathed);
+  realSeconds(3.0);  // long past where a second hold would have ended
+  EXPECT_FALSE(h.inRevive);
+  for (auto& p : h.swapColorOnHits) EXPECT_FLOAT_EQ(p->rg2d->inertia(), 0.31f) << p->object().name();
+}
+
 }  // namespace
 }  // namespace fight_test

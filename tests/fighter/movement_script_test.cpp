@@ -82,29 +82,58 @@ TEST_F(Mover, NoInputAddsNoVelocityWhileTheSteeringSpeedBuildsUp) {
   EXPECT_LT(move->speedTemp, move->moveSpeed + 0.1f + 1e-4f);
 }
 
+// The steering runs before every physics step, for the step's 0.02 s of real time: 1.2 sixtieths of a second.
+constexpr float kSixtiethsAStep = 1.2f;
+
 TEST_F(Mover, AnAxisAtTheCapGetsNoSteeringButTheOtherAxisDoes) {
   move->speedTemp = 0;
   body->setVelocity({9.0f, 0.0f});
   move->setHV(1, 1);
-  w.frames(1);
+  w.steps(1);
   EXPECT_FLOAT_EQ(body->velocity().x, 9.0f);
-  EXPECT_FLOAT_EQ(body->velocity().y, 0.1f);  // speedTemp after its first step
+  const float firstSpeed = 0.1f * kSixtiethsAStep;
+  EXPECT_FLOAT_EQ(body->velocity().y, firstSpeed * kSixtiethsAStep);
   body->setVelocity({-2.0f, -8.5f});
-  w.frames(1);
-  EXPECT_FLOAT_EQ(body->velocity().x, -2.0f + 0.2f);
+  w.steps(1);
+  EXPECT_FLOAT_EQ(body->velocity().x, -2.0f + 2 * firstSpeed * kSixtiethsAStep);
   EXPECT_FLOAT_EQ(body->velocity().y, -8.5f);
 }
 
-TEST_F(Mover, GameSpeedSetsTheSteeringStepAndZeroMeansATenth) {
+TEST_F(Mover, GameSpeedSetsTheSteeringBuildUpPerSixtiethAndZeroMeansATenth) {
   for (float speed : {0.0f, 0.25f, 1.0f}) {
     BadLogic::speedVelocity = speed;
     move->onFirstFrame();
     move->speedTemp = 0;
     move->setHV(0, 0);
-    w.frames(2);
+    w.steps(5);  // 0.1 s of real time: 6 sixtieths of a second
     const float step = speed == 0.0f ? 0.1f : speed;
     EXPECT_FLOAT_EQ(move->speedVelocity, step);
-    EXPECT_FLOAT_EQ(move->speedTemp, 2 * step);
+    EXPECT_NEAR(move->speedTemp, 6 * step, 1e-4f);
+  }
+}
+
+// The same push on a 30, 60, 120 and 144 Hz display: the build-up and the velocity follow real time, not frames.
+TEST(MoverAtDisplayRates, SteeringBuildsUpTheSameAtEveryRate) {
+  float reference = 0;
+  for (double hz : {60.0, 30.0, 120.0, 144.0}) {
+    SCOPED_TRACE(hz);
+    sbtest::TestWorld w{sbtest::gameAssets(), 1.0 / hz};
+    sb::SceneObject& root = w.rt().createObject("Fighter");
+    auto& body = root.addComponent<sb::Body>();
+    body.gravityScale = 0;
+    root.addComponent<sb::BoxCollider>().size = {0.5f, 0.5f};
+    auto& move = root.addComponent<MovementScript>();
+    move.rigi2d = &body;
+    move.moveSpeed = 8.0f;
+    move.gravity = 0;
+    w.frames(1);  // the first-frame set-up
+    move.setHV(1, 0);
+    const float before = move.speedTemp;
+    w.steps(15);  // 0.3 s of real time, in 4.5 to 21.6 frames
+    if (reference == 0) reference = body.velocity().x;
+    EXPECT_GT(reference, 0.5f);
+    EXPECT_NEAR(move.speedTemp - before, 15 * kSixtiethsAStep * 0.1f, 1e-4f);
+    EXPECT_NEAR(body.velocity().x, reference, 1e-3f);
   }
 }
 

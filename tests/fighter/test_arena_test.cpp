@@ -8,7 +8,9 @@
 #include "camera/CameraScript.h"
 #include "fighter/HealthScript.h"
 #include "fighter/MovementScript.h"
+#include "fighter/SwapColorOnHit.h"
 #include "platform/input/axes.h"
+#include "platform/physics/body.h"
 #include "platform/physics/joints.h"
 #include "support/test_world.h"
 
@@ -65,6 +67,36 @@ TEST_F(Arena, AMinuteOfSteeringInEveryDirectionKeepsTheWeldsTogether) {
     }
   std::cout << "[ handling ] worst weld gap over 60 s: " << worst << "\n";
   EXPECT_LT(worst, 0.25f);
+}
+
+// Under the arena's gravity the held parts must not store momentum for the 6.25 s hold: the revived fighter
+// drops from the origin onto the floor below it and stands there, instead of shooting off when the hold ends.
+TEST_F(Arena, ARevivedPlayerStandsUpBelowTheOriginUnderGravity) {
+  for (auto* e : w.rt().findAllWithTag("Enemy")) w.rt().destroyNow(*e);
+  auto& health = *player().getComponent<HealthScript>();
+  w.seconds(1.0);
+  const float standingY = centre().y;
+  health.changeHealth(health.health);
+  w.seconds(2.0);
+  ASSERT_TRUE(health.deathed);
+  health.RevivePlayer();
+  w.seconds(0.75);
+  ASSERT_TRUE(health.inRevive);
+  w.seconds(6.0);  // 6.75 s after the call the hold has just ended
+  ASSERT_FALSE(health.inRevive);
+  float fastestPart = 0;
+  for (auto& part : health.swapColorOnHits) fastestPart = std::max(fastestPart, part->rg2d->velocity().length());
+  EXPECT_LT(fastestPart, 1.0f);
+  float highest = -100;
+  for (int i = 0; i < 120; ++i) {
+    w.frames(1);
+    highest = std::max(highest, centre().y);
+  }
+  std::cout << "[ revive ] fastest part at the end of the hold " << fastestPart << "; 2 s later the centre is at ("
+            << centre().x << ", " << centre().y << "), standing height " << standingY << "\n";
+  EXPECT_LT(highest, 0.0f);  // never above the head's hold point: it falls, it is not flung
+  EXPECT_LT(std::fabs(centre().x), 2.0f);
+  EXPECT_NEAR(centre().y, standingY, 1.0f);
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ struct TestWorld {
       : runtime(sb::app::makeHeadlessRuntime(assetsDir, step)) {}
   sb::Runtime& rt() { return *runtime; }
   void frames(int n) { runtime->runFrames(n); }
+  // Frames until at least n more physics steps have run (a frame longer than 1/50 s may run two).
+  void steps(int n) {
+    const auto until = runtime->physicsSteps() + n;
+    while (runtime->physicsSteps() < until) runtime->runFrames(1);
+  }
   void seconds(double s) { runtime->runFor(s); }
   double now() const { return runtime->time().realtimeSinceStartup(); }
   std::unique_ptr<sb::Runtime> runtime;

@@ -217,3 +217,36 @@ TEST_F(Firearms, BulletFiredDownPointsAtMinusNinetyAndFliesDown) {
   p.go[0]->setActive(false);
   EXPECT_FALSE(b.shooted);
 }
+
+// In an open arena a bullet that hits nothing must still come back, or the pool runs dry and the guns fall silent.
+TEST_F(Firearms, ABulletThatHitsNothingReturnsToThePoolAfterThreeSecondsOfFlight) {
+  BulletPoolingManager& p = pool(1);
+  p._ChooseBullet({0, 0, 0}, {1, 0, 0});
+  const double t0 = scaledNow();
+  while (p.go[0]->activeSelf() && scaledNow() - t0 < 10) frames(1);
+  EXPECT_FALSE(p.go[0]->activeSelf());
+  EXPECT_FALSE(p.bulletPistol[0]->shooted);
+  EXPECT_NEAR(scaledNow() - t0, 3.0, kStep + 1e-6);
+  p._ChooseBullet({0, 0, 0}, {1, 0, 0});
+  EXPECT_TRUE(p.go[0]->activeSelf()) << "the pool hands it out again";
+}
+
+TEST_F(Firearms, ABulletThatLeavesThePlayAreaReturnsToThePool) {
+  // The play area: the scene's platforms when the pool starts, and a margin of 4 around them.
+  sb::SceneObject& floor = rt().createObject("Floor");
+  floor.setTag("platform");
+  floor.setPosition({0, -3, 0});
+  floor.addComponent<sb::Body>().setBodyType(sb::BodyType::Static);
+  auto& box = floor.addComponent<sb::BoxCollider>();
+  box.size = {4, 1};
+  box.rebuild();
+  BulletPoolingManager& p = pool(1);
+  EXPECT_FALSE(p.outsidePlayArea({5, 0}));
+  EXPECT_TRUE(p.outsidePlayArea({7, 0}));
+  p._ChooseBullet({0, 0, 0}, {1, 0, 0});
+  const double t0 = scaledNow();
+  while (p.go[0]->activeSelf() && scaledNow() - t0 < 3) frames(1);
+  EXPECT_FALSE(p.go[0]->activeSelf());
+  EXPECT_LT(scaledNow() - t0, 0.5);
+  EXPECT_GT(p.go[0]->position().x, 6.0f);
+}

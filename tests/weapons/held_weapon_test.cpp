@@ -1,4 +1,6 @@
 // Mounting a weapon in a hand, tearing it out, and the layer pairs a held weapon switches off.
+#include <box2d/box2d.h>
+
 #include <cmath>
 #include <string>
 
@@ -164,24 +166,69 @@ TEST_F(HeldWeapon, WeldTornPastItsBreakForceFreesTheWeaponInThatFrame) {
   EXPECT_TRUE(hand.picked);  // the hand cools down before it takes another weapon
 }
 
-TEST_F(HeldWeapon, ReleasingOneOfTwoWeaponsOfASideStopsIgnoringThatSidesPair) {
+// The ignored pairs are shared by the side: releasing one weapon must not let the side's other weapons strike their
+// holders' layer or the arena limits.
+TEST_F(HeldWeapon, TheSidesPairsStayIgnoredUntilItsLastWeaponIsReleased) {
   sb::SceneObject& h = holder();
+  sb::SceneObject& e1 = holder("Enemy", "Enemy1");
+  sb::SceneObject& e2 = holder("Enemy", "Enemy2");
+  e1.setPosition({0, 20, 0});
+  e2.setPosition({0, -20, 0});
   StickWeaponScript& sword = weapon("weapons/Sword");
   StickWeaponScript& dagger = weapon("weapons/Dagger", {3, 6});
+  StickWeaponScript& stick = weapon("weapons/Stick", {6, 6});
+  StickWeaponScript& baton = weapon("weapons/Baton", {9, 6});
   touch(rightHand(h), sword.object());
   touch(leftHand(h), dagger.object());
+  touch(rightHand(e1), stick.object());
+  touch(rightHand(e2), baton.object());
   const int body = rt().project().layerIndex("Player1");
   const int held = rt().project().layerIndex("WeaponPlayer");
+  const int enemy1 = rt().project().layerIndex("Enemy1");
+  const int enemy2 = rt().project().layerIndex("Enemy2");
+  const int heldByEnemy = rt().project().layerIndex("WeaponEnemy");
   const int limit = rt().project().layerIndex("LIMIT");
   EXPECT_TRUE(sb::physics().layersIgnored(body, held));
   EXPECT_TRUE(sb::physics().layersIgnored(held, limit));
 
   rightHand(h)._freeWeapon();
   EXPECT_TRUE(dagger.used);
+  EXPECT_TRUE(sb::physics().layersIgnored(body, held));
+  EXPECT_TRUE(sb::physics().layersIgnored(held, limit));
+  leftHand(h)._freeWeapon();
   EXPECT_FALSE(sb::physics().layersIgnored(body, held));
   EXPECT_FALSE(sb::physics().layersIgnored(held, limit));
   // The project matrix still keeps a held weapon off its own side's bodies.
   EXPECT_FALSE(sb::physics().layersCollide(body, held));
+
+  // One enemy dies: its own layer pair goes, the other enemy's and the side's limit pair stay.
+  rightHand(e1)._freeWeapon();
+  EXPECT_FALSE(sb::physics().layersIgnored(enemy1, heldByEnemy));
+  EXPECT_TRUE(sb::physics().layersIgnored(enemy2, heldByEnemy));
+  EXPECT_TRUE(sb::physics().layersIgnored(heldByEnemy, limit));
+}
+
+// A hand cools down for 2 s after its weld broke and still names its old weapon; if another hand has taken the
+// weapon meanwhile, the old hand's death must not tear it out of the new one.
+TEST_F(HeldWeapon, AWeaponTakenByAnotherHandIsNotReleasedByTheOldOne) {
+  sb::SceneObject& a = holder();
+  sb::SceneObject& b = holder("Enemy", "Enemy1");
+  b.setPosition({0, 20, 0});
+  StickWeaponScript& w = weapon("weapons/Sword");
+  touch(rightHand(a), w.object());
+  w.resetStick();  // as the joint watch does when the weld breaks
+  frames(1);
+  ASSERT_TRUE(rightHand(a).picked) << "cooling down";
+  touch(rightHand(b), w.object());
+  ASSERT_TRUE(rightHand(b).picked);
+  rightHand(a)._freeWeapon();  // the old holder dies
+  EXPECT_TRUE(w.used);
+  EXPECT_EQ(w.pickUp.get(), &rightHand(b));
+  EXPECT_EQ(w.object().parent(), &rightHand(b).object());
+  EXPECT_TRUE(w.fixedJoint->enabled());
+  realSeconds(2.0);
+  EXPECT_FALSE(rightHand(a).picked) << "the old hand is free again after its cool-down";
+  EXPECT_TRUE(rightHand(b).picked);
 }
 
 TEST_F(HeldWeapon, NunchakuTravelsWholeAndReleaseClearsTheTail) {
@@ -221,4 +268,18 @@ TEST_F(HeldWeapon, AHeldWeaponIsNotTakenByAnotherHand) {
   EXPECT_FALSE(rightHand(b).picked);
   EXPECT_EQ(w.pickUp.get(), &rightHand(a));
   EXPECT_TRUE(w.ofPlayer);
+}
+
+// A weapon is no Box2D bullet, held or free: the time-of-impact pass would move it and the part it strikes alone,
+// out of their welds.
+TEST_F(HeldWeapon, AWeaponIsNeverABulletBody) {
+  sb::SceneObject& h = holder();
+  StickWeaponScript& w = weapon("weapons/Nunchaku");
+  frames(1);
+  ASSERT_TRUE(w.stickChil);
+  EXPECT_FALSE(w.rg2d->native()->IsBullet());
+  touch(rightHand(h), w.object());
+  frames(1);
+  EXPECT_FALSE(w.rg2d->native()->IsBullet());
+  EXPECT_FALSE(w.stickChil->rg2d->native()->IsBullet());
 }

@@ -46,7 +46,7 @@ TestAssets::TestAssets() {
   for (const auto& e : fs::directory_iterator(real / "templates"))
     fs::create_symlink(e.path(), fs::path(dir_) / "templates" / e.path().filename());
   for (const char* side : {"Player", "Enemy"})
-    for (const char* layer : {"Player1", "Enemy1"})
+    for (const char* layer : {"Player1", "Enemy1", "Enemy2"})
       writeRig(std::string("Holder_") + side + "_" + layer,
                replaceAll(replaceAll(kHolder, "$SIDE", side), "$LAYER", layer));
 }
