@@ -9,6 +9,7 @@
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
+#include "platform/net/http_fetch.h"
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
 #include "platform/store/store.h"
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
     if (!opts.secondsGiven) opts.seconds = 120;  // a whole match
   }
   if (!openData(opts, window)) return 2;
+  sb::app::configureOnline(opts, window);
   const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
+  sb::net::cancelAllFetches();
   sb::closeStore();
   sb::log::closeFile();
   return code;

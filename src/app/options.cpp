@@ -1,5 +1,6 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -14,6 +15,16 @@ bool toDouble(const std::string& s, double& out) {
 bool toULL(const std::string& s, unsigned long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+std::vector<std::string> splitList(const std::string& s) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  while (from <= s.size()) {
+    const std::size_t comma = std::min(s.find(',', from), s.size());
+    if (comma > from) out.push_back(s.substr(from, comma - from));
+    from = comma + 1;
+  }
+  return out;
 }
 }  // namespace
 
@@ -32,7 +43,10 @@ std::string usage() {
          "  --screenshot FILE      window: write a PNG screenshot after --frames frames and quit\n"
          "  --frames N             frames to render before the screenshot (default 60)\n"
          "  --fullscreen           start in full screen (F11 toggles)\n"
-         "  --debug-physics        draw bodies, colliders and joints\n";
+         "  --debug-physics        draw bodies, colliders and joints\n"
+         "  --remote-config URL    http(s) address of the remote values (also STICKBRAWL_REMOTE_CONFIG)\n"
+         "  --ad-fail ID,ID        these ad units fail to load (tests)\n"
+         "  --offline              the network reads as not reachable\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -58,6 +72,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (a == "--debug-physics") {
       o.debugPhysics = true;
+    } else if (a == "--offline") {
+      o.offline = true;
+    } else if (a == "--remote-config") {
+      if (!value(o.remoteConfig) || o.remoteConfig.empty()) return bad("--remote-config needs an address");
+    } else if (a == "--ad-fail") {
+      if (!value(v) || v.empty()) return bad("--ad-fail needs ad unit identifiers separated by commas");
+      o.failingAdUnits = splitList(v);
     } else if (a == "--scene") {
       if (!value(o.scene) || o.scene.empty()) return bad("--scene needs a scene name");
     } else if (a == "--data-dir") {

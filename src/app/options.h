@@ -22,6 +22,9 @@ struct AppOptions {
   int frames = 0;
   bool fullscreen = false;
   bool debugPhysics = false;
+  std::string remoteConfig;              // empty: STICKBRAWL_REMOTE_CONFIG, else no remote configuration
+  std::vector<std::string> failingAdUnits;  // --ad-fail ID,ID
+  bool offline = false;                  // the network reads as not reachable
 };
 
 struct ParseResult {
