@@ -58,6 +58,10 @@ void MatchReport::watchMatch() {
 }
 
 void MatchReport::observe(double frameMs) {
+  const auto now = std::chrono::steady_clock::now();
+  if (frameMs_.empty())
+    firstFrame_ = now - std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double, std::milli>(frameMs));
   frameMs_.push_back(frameMs);
   bool freshScene = false;  // loaded at the end of this frame: nothing of it has run yet
   if (rt_.sceneLoads() != sceneLoads_) {
@@ -67,11 +71,11 @@ void MatchReport::observe(double frameMs) {
   }
   int alive[2] = {0, 0}, seen[2] = {0, 0};
   // Rebuilt every frame so that a destroyed fighter's address can never be mistaken for a new one.
-  std::map<const void*, FighterSeen> now;
+  std::map<const void*, FighterSeen> seenNow;
   // Pooled enemies wait inactive; they count once they are in the fight.
   for (HealthScript* h : rt_.findObjectsOfType<HealthScript>()) {
     auto old = fighters_.find(h);
-    FighterSeen& f = now[h] = old != fighters_.end() ? old->second : FighterSeen{h->dame, h->deathed, h->isPlayer};
+    FighterSeen& f = seenNow[h] = old != fighters_.end() ? old->second : FighterSeen{h->dame, h->deathed, h->isPlayer};
     f.player = h->isPlayer;
     if (h->dame > f.dame) (f.player ? hitsByEnemies_ : hitsByPlayer_) += 1;
     f.dame = h->dame;  // a revive or the health booster may also lower it
@@ -91,7 +95,7 @@ void MatchReport::observe(double frameMs) {
           maxDrift_ = std::max(maxDrift_, distance(j->worldAnchor(), j->worldConnectedAnchor()));
     }
   }
-  fighters_ = std::move(now);
+  fighters_ = std::move(seenNow);
   over_ = (seen[0] > 0 && alive[0] == 0) || (seen[1] > 0 && alive[1] == 0);
   if (!freshScene) watchMatch();  // a match ends at its end screen, not at the first side that falls
 
@@ -114,6 +118,7 @@ void MatchReport::observe(double frameMs) {
     else
       maxDistance_ = std::max(maxDistance_, p.length());
   }
+  lastObserved_ = std::chrono::steady_clock::now();
 }
 
 void MatchReport::watchRevive(HealthScript& h, FighterSeen& f) {
@@ -148,7 +153,11 @@ void MatchReport::print(std::ostream& out) const {
   std::vector<double> sorted = frameMs_;
   std::sort(sorted.begin(), sorted.end());
   const double mean = sorted.empty() ? 0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
-  const double p99 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
+  const auto at = [&sorted](std::size_t percent) {
+    return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * percent / 100)];
+  };
+  const double total = std::accumulate(sorted.begin(), sorted.end(), 0.0);
+  const double wallMs = std::chrono::duration<double, std::milli>(lastObserved_ - firstFrame_).count();
   out << std::fixed << std::setprecision(3);
   out << "scene: " << rt_.activeSceneName() << '\n';
   out << "result: " << result_ << '\n';
@@ -179,7 +188,11 @@ void MatchReport::print(std::ostream& out) const {
   out << "revives: " << revives_ << '\n';
   out << "max_speed_after_revive: " << maxSpeedAfterRevive_ << '\n';
   out << "frame_ms_mean: " << mean << '\n';
-  out << "frame_ms_p99: " << p99 << '\n';
+  out << "frame_ms_p50: " << at(50) << '\n';
+  out << "frame_ms_p99: " << at(99) << '\n';
+  out << "frame_ms_max: " << (sorted.empty() ? 0 : sorted.back()) << '\n';
+  // The whole run's wall time over the sum of its frames: what the bot and this report add.
+  out << "wall_over_frames: " << (total > 0 ? wallMs / total : 0) << '\n';
 }
 
 }  // namespace sb::app

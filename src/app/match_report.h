@@ -1,5 +1,6 @@
 #pragma once
 // Watches a headless match and reports how it played: hits, deaths, weld drift, weapons, shots, frame cost.
+#include <chrono>
 #include <cstdint>
 #include <iosfwd>
 #include <map>
@@ -71,6 +72,8 @@ class MatchReport {
   std::map<const void*, FighterSeen> fighters_;
   std::map<const void*, bool> hands_, bullets_;
   std::vector<double> frameMs_;
+  // From the start of the first observed frame to the end of the last: frames, the bot and this report.
+  std::chrono::steady_clock::time_point firstFrame_, lastObserved_;
   int hitsByPlayer_ = 0, hitsByEnemies_ = 0, deaths_ = 0, weaponsPicked_ = 0, shotsFired_ = 0, nonFinite_ = 0;
   int offscreenFrames_ = 0, revives_ = 0;
   float maxSpeedAfterRevive_ = 0;

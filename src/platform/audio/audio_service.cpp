@@ -21,6 +21,7 @@ struct ClipData {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr int kMixRate = 22050;
 
 // Live services, oldest first: sources play through the newest, and an older one takes over when it goes.
 std::vector<AudioService*>& live() {
@@ -54,7 +55,9 @@ bool AudioService::openDevice() {
     log::info(std::string("audio: no audio device (") + SDL_GetError() + "); the game plays without sound");
     return false;
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // The game's clips are 22.05 kHz: the mixer runs at their rate, so a decoded clip takes half the memory it
+  // would at 44.1 kHz (6.5 MB -> 3.3 MB for the shipped sounds); 512 frames keep the 23 ms latency.
+  if (Mix_OpenAudio(kMixRate, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
     log::info(std::string("audio: cannot open the audio device (") + Mix_GetError() +
               "); the game plays without sound");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

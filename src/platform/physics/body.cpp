@@ -6,6 +6,7 @@
 #include "platform/physics/b2_convert.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/step_log.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_object.h"
@@ -260,15 +261,22 @@ void Body::setInertia(float i) {
 Vec2 Body::worldCenterOfMass() const { return body_ ? toVec(body_->GetWorldCenter()) : position(); }
 
 void Body::addForce(Vec2 f) {
-  if (body_) body_->ApplyForceToCenter(toB2(f), true);
+  if (!body_) return;
+  body_->ApplyForceToCenter(toB2(f), true);
+  if (StepLog* log = world_->stepLog()) log->force({StepLog::Force::Kind::AtCenter, body_, toB2(f), {}, 0});
 }
 
 void Body::addForceAtPosition(Vec2 f, Vec2 worldPoint) {
-  if (body_) body_->ApplyForce(toB2(f), toB2(worldPoint), true);
+  if (!body_) return;
+  body_->ApplyForce(toB2(f), toB2(worldPoint), true);
+  if (StepLog* log = world_->stepLog())
+    log->force({StepLog::Force::Kind::AtPoint, body_, toB2(f), toB2(worldPoint), 0});
 }
 
 void Body::addTorque(float t) {
-  if (body_) body_->ApplyTorque(t, true);
+  if (!body_) return;
+  body_->ApplyTorque(t, true);
+  if (StepLog* log = world_->stepLog()) log->force({StepLog::Force::Kind::Torque, body_, {}, {}, t});
 }
 
 void Body::setContinuous(bool on) {

@@ -6,6 +6,7 @@
 #include "platform/physics/b2_convert.h"
 #include "platform/physics/body.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/step_log.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 
@@ -107,6 +108,7 @@ void Collider::attachTo(Body* b) {
   def.isSensor = isTrigger;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   fixture_ = host->CreateFixture(&def);
+  if (StepLog* log = w->stepLog()) log->unreplayable();
   built_ = {currentShape(), friction, bounciness, density, isTrigger};
   if (b) b->applyMass();
   w->takeOverSoon(*this);

@@ -10,6 +10,25 @@
 
 namespace sb {
 
+namespace {
+// The hooks overridden by the components that hear a collider's contacts: on its object and its body's.
+std::uint8_t listenersOf(const Collider& c) {
+  std::uint8_t hooks = c.object().hooksHere();
+  if (const Body* body = c.attachedBody()) hooks |= body->object().hooksHere();
+  return hooks;
+}
+
+std::uint8_t hookOf(ContactEvents::Kind kind) {
+  switch (kind) {
+    case ContactEvents::Kind::ContactBegin: return kHookContactBegin;
+    case ContactEvents::Kind::ContactStay: return kHookContactStay;
+    case ContactEvents::Kind::TriggerEnter: return kHookTriggerEnter;
+    case ContactEvents::Kind::TriggerStay: return kHookTriggerStay;
+  }
+  return 0;
+}
+}  // namespace
+
 void ContactEvents::collect(b2World& world) {
   std::sort(begun_.begin(), begun_.end());
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
@@ -20,12 +39,14 @@ void ContactEvents::collect(b2World& world) {
     Collider* b = ownerOf<Collider>(fb);
     if (!a || !b) continue;
     const bool fresh = std::binary_search(begun_.begin(), begun_.end(), c);
-    Event e{Ref<Collider>(a), Ref<Collider>(b), Kind::ContactStay, 0, {}};
-    if (fa->IsSensor() || fb->IsSensor()) {
-      e.kind = fresh ? Kind::TriggerEnter : Kind::TriggerStay;
+    const bool trigger = fa->IsSensor() || fb->IsSensor();
+    const Kind kind = trigger ? (fresh ? Kind::TriggerEnter : Kind::TriggerStay)
+                              : (fresh ? Kind::ContactBegin : Kind::ContactStay);
+    if (!((listenersOf(*a) | listenersOf(*b)) & hookOf(kind))) continue;  // nobody would hear it
+    Event e{Ref<Collider>(a), Ref<Collider>(b), kind, 0, {}};
+    if (trigger) {
       e.point = overlapMiddle(*c);
     } else {
-      e.kind = fresh ? Kind::ContactBegin : Kind::ContactStay;
       b2WorldManifold wm;
       c->GetWorldManifold(&wm);
       e.pointCount = c->GetManifold()->pointCount;
@@ -87,7 +108,7 @@ void ContactEvents::deliverTo(bool atBody, const Event& e, const Ref<Collider>& 
     const auto& components = target->components();
     if (i >= components.size()) return;
     Behavior& receiver = *components[i];
-    if (!receiver.isActiveAndEnabled()) continue;
+    if (!(receiver.hookMask() & hookOf(e.kind)) || !receiver.isActiveAndEnabled()) continue;
     switch (e.kind) {
       case Kind::ContactBegin: receiver.onContactBegin(contact); break;
       case Kind::ContactStay: receiver.onContactStay(contact); break;

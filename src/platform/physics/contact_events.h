@@ -16,6 +16,8 @@ struct Contact;
 
 class ContactEvents final : public b2ContactListener {
  public:
+  enum class Kind { ContactBegin, ContactStay, TriggerEnter, TriggerStay };
+
   void BeginContact(b2Contact* c) override { begun_.push_back(c); }
 
   // After the step: a begin (or enter) for every touch that started in it, a stay for every older one.
@@ -26,7 +28,6 @@ class ContactEvents final : public b2ContactListener {
   void colliderDropped() { ++drops_; }
 
  private:
-  enum class Kind { ContactBegin, ContactStay, TriggerEnter, TriggerStay };
   struct Event {
     Ref<Collider> a, b;
     Kind kind;

@@ -3,6 +3,7 @@
 #include "platform/physics/joint_ends.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/step_log.h"
 #include "platform/runtime/scene_object.h"
 
 namespace sb {
@@ -49,6 +50,7 @@ bool FixedJoint::build() {
   def.collideConnected = enableCollision;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   joint_ = w->native().CreateJoint(&def);
+  if (StepLog* log = w->stepLog()) log->unreplayable();
   applySoftness();
   watchBreaking();
   return true;
@@ -56,6 +58,7 @@ bool FixedJoint::build() {
 
 void FixedJoint::drop() {
   if (!joint_) return;
+  if (auto* w = PhysicsWorld::of(object().runtime()); w && w->stepLog()) w->stepLog()->jointGone(*joint_);
   joint_->GetBodyA()->GetWorld()->DestroyJoint(joint_);
   joint_ = nullptr;
   watchBreaking();

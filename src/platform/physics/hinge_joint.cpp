@@ -5,6 +5,7 @@
 #include "platform/physics/joint_ends.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/step_log.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scene_object.h"
 
@@ -69,11 +70,13 @@ bool HingeJoint::build() {
   def.collideConnected = enableCollision;
   def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
   joint_ = w->native().CreateJoint(&def);
+  if (StepLog* log = w->stepLog()) log->unreplayable();
   return true;
 }
 
 void HingeJoint::drop() {
   if (!joint_) return;
+  if (auto* w = PhysicsWorld::of(object().runtime()); w && w->stepLog()) w->stepLog()->jointGone(*joint_);
   joint_->GetBodyA()->GetWorld()->DestroyJoint(joint_);
   joint_ = nullptr;
 }

@@ -1,5 +1,6 @@
 #include "platform/physics/physics_world.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joints.h"
+#include "platform/physics/step_log.h"
 #include "platform/physics/world_impl.h"
 #include "platform/runtime/json_brief.h"
 #include "platform/runtime/log.h"
@@ -116,7 +118,15 @@ void PhysicsWorld::layerChanged(Collider& c) {
   if (c.fixture_) refilter(*c.fixture_);
 }
 
+void PhysicsWorld::recordInto(StepLog* log) {
+  log_ = log;
+  if (log_) log_->begin(*world_);
+}
+
+b2ContactFilter* PhysicsWorld::contactFilter() { return &impl_->filter; }
+
 void PhysicsWorld::refilter(b2Fixture& f) {
+  if (log_) log_->unreplayable();
   // Flags the fixture's contacts for the filter and lets the broad phase pair it again; a body asleep on a
   // contact that is now ignored must wake to fall.
   f.Refilter();
@@ -129,7 +139,11 @@ void PhysicsWorld::physicsStep(float dt) {
   if (dt <= 0) return;
   impl_->beforeStep();
   impl_->poses.noteAwake();
+  if (log_) log_->beforeStep(*world_, dt);
+  const auto started = std::chrono::steady_clock::now();
   world_->Step(dt, impl_->velocityIterations, impl_->positionIterations);
+  solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (log_) log_->afterStep(*world_);
   ++steps_;
   impl_->lastStep = dt;
   impl_->events.collect(*world_);

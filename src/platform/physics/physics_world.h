@@ -18,6 +18,7 @@
 class b2World;
 class b2Body;
 class b2Fixture;
+class b2ContactFilter;
 
 namespace sb {
 
@@ -27,6 +28,7 @@ class Body;
 class Behavior;
 class FixedJoint;
 class HingeJoint;
+class StepLog;
 
 class PhysicsWorld : public Service {
  public:
@@ -53,6 +55,14 @@ class PhysicsWorld : public Service {
   int velocityIterations() const;
   int positionIterations() const;
   float lastStepSeconds() const;  // the length of the last step (reaction forces are per that step)
+  // Wall-clock seconds spent inside b2World::Step so far (what the game's frames cost beyond the solver).
+  double solverSeconds() const { return solverSeconds_; }
+
+  // Records what the game does to the bodies before each step from now on (null stops); for benchmarks.
+  void recordInto(StepLog* log);
+  StepLog* stepLog() const { return log_; }
+  // The game's own filter (layers and ignored pairs); it reads the colliders from the shapes' user data.
+  b2ContactFilter* contactFilter();
 
   // The physics world of a runtime; null when it has none.
   static PhysicsWorld* of(Runtime& rt);
@@ -83,6 +93,8 @@ class PhysicsWorld : public Service {
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Impl> impl_;
   std::int64_t steps_ = 0;
+  double solverSeconds_ = 0;
+  StepLog* log_ = nullptr;
 };
 
 // The physics world of the current runtime.

@@ -14,8 +14,18 @@ class SceneObject;
 class Runtime;
 struct Contact;  // platform/physics/contact.h
 
-// Which per-frame hooks a class overrides, so the runtime calls only those.
-enum HookBits : std::uint8_t { kHookFrame = 1, kHookAfterFrame = 2, kHookStep = 4, kHookAll = 7 };
+// Which hooks a class overrides, so the runtime calls only those and tells contacts only to their listeners.
+enum HookBits : std::uint8_t {
+  kHookFrame = 1,
+  kHookAfterFrame = 2,
+  kHookStep = 4,
+  kHookContactBegin = 8,
+  kHookContactStay = 16,
+  kHookTriggerEnter = 32,
+  kHookTriggerStay = 64,
+  kHookContacts = kHookContactBegin | kHookContactStay | kHookTriggerEnter | kHookTriggerStay,
+  kHookAll = 127
+};
 
 class Behavior {
  public:
@@ -70,6 +80,7 @@ class Behavior {
   friend class SceneObject;
   friend class Runtime;
   friend class SceneBuilder;
+  friend class TypeLists;
   SceneObject* object_ = nullptr;
   const std::string* typeName_ = nullptr;
   Lifetime lifetime_;
@@ -79,6 +90,7 @@ class Behavior {
   bool enabledCalled_ = false;  // onEnable delivered without a matching onDisable
   bool destroyed_ = false;
   std::uint8_t hooks_ = kHookAll;
+  std::uint32_t addedOrder_ = 0;  // when it was added, among all components of the runtime
 };
 
 template <class T>
@@ -88,6 +100,11 @@ constexpr std::uint8_t hookMaskOf() {
   if constexpr (!std::is_same_v<decltype(&T::onFrame), Plain>) m |= kHookFrame;
   if constexpr (!std::is_same_v<decltype(&T::onAfterFrame), Plain>) m |= kHookAfterFrame;
   if constexpr (!std::is_same_v<decltype(&T::onStep), Plain>) m |= kHookStep;
+  using OnContact = void (Behavior::*)(const Contact&);
+  if constexpr (!std::is_same_v<decltype(&T::onContactBegin), OnContact>) m |= kHookContactBegin;
+  if constexpr (!std::is_same_v<decltype(&T::onContactStay), OnContact>) m |= kHookContactStay;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerEnter), OnContact>) m |= kHookTriggerEnter;
+  if constexpr (!std::is_same_v<decltype(&T::onTriggerStay), OnContact>) m |= kHookTriggerStay;
   return m;
 }
 

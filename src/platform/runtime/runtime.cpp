@@ -115,7 +115,11 @@ SceneObject& Runtime::instantiate(const std::string& templatePath, SceneObject* 
 
 void Runtime::finishTree(SceneObject& o) {
   o.built_ = true;
-  o.activeInHierarchy_ = (o.parent_ ? o.parent_->activeInHierarchy_ : true) && o.activeSelf_;
+  const bool active = (o.parent_ ? o.parent_->activeInHierarchy_ : true) && o.activeSelf_;
+  if (active != o.activeInHierarchy_) {
+    o.activeInHierarchy_ = active;
+    typeLists_.activeChanged(o);
+  }
   for (auto* ch : o.children_) finishTree(*ch);
 }
 
@@ -130,6 +134,8 @@ void Runtime::bringToLife(SceneObject& root) {
 
 void Runtime::registerComponent(SceneObject&, Behavior& c) {
   behaviors_.push_back(&c);
+  c.addedOrder_ = ++componentsAdded_;
+  typeLists_.added(c);
   if (c.hooks_ & kHookFrame) frameHooks_.push_back(&c);
   if (c.hooks_ & kHookAfterFrame) afterHooks_.push_back(&c);
   if (c.hooks_ & kHookStep) stepHooks_.push_back(&c);
@@ -201,6 +207,7 @@ void Runtime::retire(Behavior& c) {
     c.onDisable();
   }
   if (c.created_) c.onDestroy();
+  typeLists_.removed(c);
   c.destroyed_ = true;
   c.lifetime_.end();
 }
@@ -266,13 +273,19 @@ void Runtime::eraseDead() {
       objectOrder_.end());
   for (auto* o : objectOrder_) {
     auto& cs = o->components_;
+    bool removed = false;
     for (auto it = cs.begin(); it != cs.end();) {
       if ((*it)->destroyed_) {
         componentGraveyard_.push_back(std::move(*it));
         it = cs.erase(it);
+        removed = true;
       } else {
         ++it;
       }
+    }
+    if (removed) {
+      o->hooksHere_ = 0;
+      for (auto& c : cs) o->hooksHere_ |= c->hooks_;
     }
   }
   componentGraveyard_.clear();

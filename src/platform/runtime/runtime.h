@@ -19,6 +19,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/scene_object.h"
 #include "platform/runtime/service.h"
+#include "platform/runtime/type_lists.h"
 
 namespace sb {
 
@@ -53,28 +54,35 @@ class Runtime {
   void destroyNow(Behavior& c);
   void keepAcrossLoads(SceneObject& o);  // o becomes a root object if it is not one
 
-  // Finding. Only active objects are found, except by findChild and includeInactive variants.
+  // Finding. Only active objects are found, except by findChild and includeInactive variants. Lookups by type
+  // read the runtime's per-type lists: they cost what they return, in the order of a scan of the world.
   SceneObject* findWithTag(const std::string& tag) const;
   std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
   SceneObject* findByName(const std::string& name) const;
   SceneObject* findById(int id) const;
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (auto* o : objectOrder_)
-      if (!o->destroyed() && (includeInactive || o->activeInHierarchy()))
-        if (auto* t = o->getComponent<T>()) return t;
-    return nullptr;
+    const std::vector<Behavior*>& found = componentsOfType<T>(includeInactive);
+    return found.empty() ? nullptr : as<T>(found.front());
   }
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    const std::vector<Behavior*>& found = componentsOfType<T>(includeInactive);
     std::vector<T*> out;
-    for (auto* o : objectOrder_)
-      if (!o->destroyed() && (includeInactive || o->activeInHierarchy()))
-        for (auto* t : o->getComponents<T>()) out.push_back(t);
+    out.reserve(found.size());
+    for (Behavior* b : found) out.push_back(as<T>(b));
     return out;
+  }
+  // The live components that are a T (on active objects only unless includeInactive), without a copy: valid
+  // until the next change of the world.
+  template <class T>
+  const std::vector<Behavior*>& componentsOfType(bool includeInactive = false) const {
+    const TypeLists::List& l = typeLists_.list(typeSlot<T>(), &isA<T>, behaviors_);
+    return includeInactive ? l.all : l.active;
   }
   std::vector<SceneObject*> rootObjects() const;
   std::size_t objectCount() const;
+  int objectsMade() const { return lastId_; }  // objects created so far, destroyed ones too
 
   // Scenes. A load asked for during a frame takes effect after it.
   void loadScene(int buildIndex);
@@ -113,6 +121,7 @@ class Runtime {
   void onActivated(SceneObject& o);
   void onDeactivated(SceneObject& o);
   void componentEnabledChanged(Behavior& c);
+  void activeChanged(SceneObject& o) { typeLists_.activeChanged(o); }  // o's active-in-hierarchy flag flipped
   int nextId() { return ++lastId_; }
 
  private:
@@ -128,6 +137,17 @@ class Runtime {
   void retire(Behavior& c);  // its last hooks, and its references go empty
   void unloadScene();
   void eraseDead();
+  template <class T>
+  static bool isA(const Behavior& b) {
+    return dynamic_cast<const T*>(&b) != nullptr;
+  }
+  template <class T>
+  static T* as(Behavior* b) {
+    if constexpr (std::is_base_of_v<Behavior, T>)
+      return static_cast<T*>(b);
+    else
+      return dynamic_cast<T*>(b);
+  }
 
   Project project_;
   std::string assetsDir_;
@@ -142,6 +162,8 @@ class Runtime {
   std::vector<SceneObject*> objectOrder_;  // creation order, for finding
   std::vector<Behavior*> behaviors_;       // creation order
   std::vector<Behavior*> frameHooks_, afterHooks_, stepHooks_;  // the components that override each hook
+  mutable TypeLists typeLists_;
+  std::uint32_t componentsAdded_ = 0;
   std::vector<SceneObject*> pendingDestroy_;
   std::vector<Behavior*> pendingComponentDestroy_;
   struct Delayed {

@@ -93,6 +93,7 @@ void SceneObject::collectActiveChanges(bool parentActive, std::vector<SceneObjec
   const bool now = parentActive && activeSelf_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
+  runtime_->activeChanged(*this);
   changed.push_back(this);
   for (auto* ch : children_) ch->collectActiveChanges(now, changed);
 }
@@ -230,6 +231,7 @@ void SceneObject::attach(std::unique_ptr<Behavior> c, const std::string& typeNam
   b.object_ = this;
   b.typeName_ = &typeName;
   components_.push_back(std::move(c));
+  hooksHere_ |= b.hookMask();
   runtime_->registerComponent(*this, b);
   if (built_ && activeInHierarchy_ && !destroyed_) {
     b.created_ = true;

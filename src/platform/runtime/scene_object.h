@@ -122,6 +122,8 @@ class SceneObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Behavior>>& components() const { return components_; }
+  // The hooks that some component here overrides (HookBits); may still name one that was removed this frame.
+  std::uint8_t hooksHere() const { return hooksHere_; }
   Behavior* componentByTypeName(const std::string& type) const;
 
   Runtime& runtime() const { return *runtime_; }
@@ -160,6 +162,7 @@ class SceneObject {
   bool kept_ = false;
   bool destroyed_ = false;
   bool built_ = false;  // false while the loader is still building this tree: no hooks yet
+  std::uint8_t hooksHere_ = 0;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   Vec3 localPos_{};
