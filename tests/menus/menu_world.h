@@ -70,9 +70,10 @@ struct MenuWorld {
     sb::Screen::setSize(1280, 720);
   }
   sb::Runtime& rt() { return world.rt(); }
+  // Loads a scene and lets the menu's opening fade-in (1 s, it blocks taps) run out.
   void load(const std::string& scene) {
     rt().loadSceneNow(scene);
-    world.frames(2);
+    world.seconds(1.1);
   }
   void seconds(double s) { world.seconds(s); }
   sb::InputService& input() { return *rt().service<sb::InputService>(); }
@@ -87,7 +88,7 @@ struct MenuWorld {
     sb::SceneObject* o = find(name);
     return o && o->activeInHierarchy();
   }
-  // A finger down and up at the widget's centre, one frame apart.
+  // A finger down and up at the widget's centre, one frame apart; then the panel switch's fade (0.25 s) runs out.
   void tap(const std::string& name) {
     sb::SceneObject* o = find(name);
     ASSERT_NE(o, nullptr) << name;
@@ -98,6 +99,7 @@ struct MenuWorld {
     world.frames(1);
     input().releaseFinger(1, c);
     world.frames(1);
+    world.seconds(0.3);
   }
   template <class T>
   T* component(const std::string& name) {
