@@ -70,10 +70,13 @@ struct MenuWorld {
     sb::Screen::setSize(1280, 720);
   }
   sb::Runtime& rt() { return world.rt(); }
-  // Loads a scene and lets the menu's opening fade-in (1 s, it blocks taps) run out.
-  void load(const std::string& scene) {
+  // Loads a scene and lets the menu's opening fade-in (1 s, it blocks taps) run out. The daily-reward window
+  // shows on the first start of each day; tests of the other panels close it as a player would, unless asked
+  // to leave it.
+  void load(const std::string& scene, bool leaveDailyWindow = false) {
     rt().loadSceneNow(scene);
     world.seconds(1.1);
+    if (!leaveDailyWindow && shown("btnCloseDaily")) tap("btnCloseDaily");
   }
   void seconds(double s) { world.seconds(s); }
   sb::InputService& input() { return *rt().service<sb::InputService>(); }
