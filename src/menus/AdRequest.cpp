@@ -1,4 +1,8 @@
 #include "menus/AdRequest.h"
 
-// No ad component in the game yet: a request shows nothing.
-void requestInterstitial() {}
+#include "services/max.h"
+
+// The ad wrapper decides what a request shows (an interstitial, the rating prompt, or nothing yet).
+void requestInterstitial() {
+  if (max* ads = max::Instance()) ads->ShowInterstitial100();
+}

@@ -19,10 +19,15 @@ class LevelManager : public sb::Behavior {
   sb::Ref<sb::UiLabel> Title;
   std::string nameUI;
   std::int32_t maxLevel = 0;
+  std::int32_t columns = 0;       // above 0: the shown buttons are laid out in rows of this many, centred
+  sb::Vec2 cellSpacing{240, 240};  // reference pixels between button centres
 
   static void describe(sb::FieldTable<LevelManager>& t);
 
   void _setInfo(const MODEINFO& TEMP);
 
   void onCreate() override;
+
+ private:
+  void layOut();
 };

@@ -1,6 +1,7 @@
 #include "menus/StartManager.h"
 
 #include "camera/EffectFadeCamera.h"
+#include "match/FadeScript.h"
 #include "menus/AdRequest.h"
 #include "menus/CoinManager.h"
 #include "menus/GameSpeed.h"
@@ -16,11 +17,6 @@
 #include "platform/store/store.h"
 #include "platform/ui/ui_actions.h"
 
-// The match's fade arrives with the match flow; until then the menu switches panels without one.
-#if __has_include("match/FadeScript.h")
-#include "match/FadeScript.h"
-#define SB_MENU_HAS_FADE 1
-#endif
 
 namespace {
 constexpr float kSwitchFade = 0.25f;
@@ -37,10 +33,7 @@ void StartManager::describe(sb::FieldTable<StartManager>& t) {
       .field("GUIExit", &StartManager::GUIExit)
       .field("GUIOptions", &StartManager::GUIOptions)
       .field("GUIBoosters", &StartManager::GUIBoosters)
-#ifdef SB_MENU_HAS_FADE
-      .field("fade", &StartManager::fade)
-#endif
-      ;
+      .field("fade", &StartManager::fade);
 }
 
 void StartManager::onCreate() {
@@ -98,16 +91,12 @@ void StartManager::show(const sb::Ref<sb::SceneObject>& panel, bool on) {
   if (panel) panel->setActive(on);
 }
 
-void StartManager::loadIn([[maybe_unused]] float duration) {
-#ifdef SB_MENU_HAS_FADE
+void StartManager::loadIn(float duration) {
   if (fade) fade->loadIn(duration);
-#endif
 }
 
-void StartManager::fade_LoadOut([[maybe_unused]] float duration) {
-#ifdef SB_MENU_HAS_FADE
+void StartManager::fade_LoadOut(float duration) {
   if (fade) fade->loadOut(duration);
-#endif
 }
 
 void StartManager::swoop(std::int32_t index) {

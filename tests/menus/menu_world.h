@@ -70,11 +70,12 @@ struct MenuWorld {
     sb::Screen::setSize(1280, 720);
   }
   sb::Runtime& rt() { return world.rt(); }
-  // The daily-reward window shows on the first start of each day; tests of the other panels close it as a
-  // player would before going on, unless asked to leave it.
+  // Loads a scene and lets the menu's opening fade-in (1 s, it blocks taps) run out. The daily-reward window
+  // shows on the first start of each day; tests of the other panels close it as a player would, unless asked
+  // to leave it.
   void load(const std::string& scene, bool leaveDailyWindow = false) {
     rt().loadSceneNow(scene);
-    world.frames(2);
+    world.seconds(1.1);
     if (!leaveDailyWindow && shown("btnCloseDaily")) tap("btnCloseDaily");
   }
   void seconds(double s) { world.seconds(s); }
@@ -90,7 +91,7 @@ struct MenuWorld {
     sb::SceneObject* o = find(name);
     return o && o->activeInHierarchy();
   }
-  // A finger down and up at the widget's centre, one frame apart.
+  // A finger down and up at the widget's centre, one frame apart; then the panel switch's fade (0.25 s) runs out.
   void tap(const std::string& name) {
     sb::SceneObject* o = find(name);
     ASSERT_NE(o, nullptr) << name;
@@ -101,6 +102,7 @@ struct MenuWorld {
     world.frames(1);
     input().releaseFinger(1, c);
     world.frames(1);
+    world.seconds(0.3);
   }
   template <class T>
   T* component(const std::string& name) {

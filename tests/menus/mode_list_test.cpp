@@ -170,7 +170,7 @@ TEST(LevelList, ASecondTapDuringThePendingLoadIsIgnored) {
   w.tap("btnModes");
   w.tap("btnMode_Classic");
   w.tap("btnLevel1");
-  w.tap("btnLevel3");
+  w.component<ButtonLevel>("btnLevel3")->OnClickButton();  // a tap that got past the fade-out
   EXPECT_EQ(RAMMode::nameMode, "Classic");
   EXPECT_EQ(RAMMode::nameLevel, "1");
   EXPECT_EQ(RAMMode::nameUI, "Classic");
@@ -178,7 +178,7 @@ TEST(LevelList, ASecondTapDuringThePendingLoadIsIgnored) {
   EXPECT_EQ(RAMMode::keyModeNext, "Ninja");
   EXPECT_TRUE(RAMMode::replay);  // won before
   EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 1.3f);
-  w.seconds(0.6);
+  w.seconds(0.3);
   EXPECT_EQ(w.rt().activeSceneName(), "Classic_1");
   EXPECT_EQ(RAMMode::nameLevel, "1");
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fighter/BadLogic.h"
+#include "menus/ContinueScript.h"
 #include "menus/StartManager.h"
 #include "menus/menu_world.h"
 #include "platform/device/local_date.h"
@@ -97,7 +98,10 @@ TEST(StartMenu, ContinueLoadsTheStoredLevelWithTheStoredSpeed) {
   w.load("Menu");
   w.tap("btnOnePlayer");
   w.tap("btnContinue");
-  w.tap("btnContinue");  // a second tap while the load is pending changes nothing
+  RAMMode::nameLevel = "9";
+  w.find("GUIContinue")->getComponent<ContinueScript>()->OnClickContinue();  // a tap past the fade-out
+  EXPECT_EQ(RAMMode::nameLevel, "9");  // the pending load was not started again
+  RAMMode::nameLevel = "2";
   EXPECT_EQ(RAMMode::nameMode, "Ninja");
   EXPECT_EQ(RAMMode::nameLevel, "2");
   EXPECT_EQ(RAMMode::nameUI, "Ninja Road");
@@ -105,7 +109,7 @@ TEST(StartMenu, ContinueLoadsTheStoredLevelWithTheStoredSpeed) {
   EXPECT_EQ(RAMMode::keyModeNext, "Classic");  // the last mode keeps its own
   EXPECT_FALSE(RAMMode::replay);
   EXPECT_FLOAT_EQ(BadLogic::speedVelocity, 0.7f);
-  w.seconds(0.6);
+  w.seconds(0.3);
   EXPECT_EQ(w.rt().activeSceneName(), "Ninja_2");
 }
 

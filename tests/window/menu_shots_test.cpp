@@ -47,7 +47,7 @@ class MenuTour : public sb::Behavior {
  private:
   // 's' a picture, 't' a tap, 'k' a focus key.
   inline static const std::vector<std::pair<char, std::string>> kSteps = {
-      {'t', "none"}, {'t', "none"}, {'s', "start"}, {'k', ""}, {'s', "start_focus"},
+      {'t', "none"}, {'t', "none"}, {'t', "none"}, {'t', "none"}, {'s', "start"}, {'k', ""}, {'s', "start_focus"},
       {'t', "btnOnePlayer"}, {'s', "one_player"}, {'t', "btnModes"}, {'s', "modes"},
       {'t', "btnMode_Classic"}, {'s', "levels"}, {'t', "btnBackLevels"}, {'t', "btnBackModes"},
       {'t', "btnBackContinue"}, {'t', "btnExit"}, {'s', "exit"}, {'t', "btnNoExit"},
