@@ -7,6 +7,7 @@
 #include "platform/input/input_service.h"
 #include "platform/render/camera.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_rect.h"
 #include "screens_world.h"
 #include "support/screen_guard.h"
@@ -112,6 +113,16 @@ TEST_F(Tutorial, DoneClosesItForThisLevelOnly) {
   open();
   tap("Panel/btnNext");
   tap("Panel/ControlTip/btnDone");
+  EXPECT_FALSE(overlayAlive);
+  EXPECT_TRUE(missionPanel->activeSelf());
+  EXPECT_FALSE(sb::store().hasKey("NEVERSHOWAGAIN"));
+}
+
+TEST_F(Tutorial, EscapeOnTheSecondPageIsDone) {
+  open();
+  tap("Panel/btnNext");
+  sb::ui::navigate(sb::NavKey::Back);
+  frames(1);
   EXPECT_FALSE(overlayAlive);
   EXPECT_TRUE(missionPanel->activeSelf());
   EXPECT_FALSE(sb::store().hasKey("NEVERSHOWAGAIN"));
