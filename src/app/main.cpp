@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "app/bot_player.h"
 #include "app/headless_runner.h"
+#include "app/level_start.h"
 #include "app/options.h"
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
 #include "app/window_settings.h"
+#include "platform/device/app_quit.h"
 #include "platform/device/local_date.h"
 #include "platform/device/screen_capture.h"
+#include "platform/runtime/game_time.h"
 #include "platform/net/http_fetch.h"
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
@@ -59,12 +63,32 @@ bool pinDate(const sb::app::AppOptions& o) {
 
 int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
   try {
-    auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::make_unique<sb::WindowClock>());
+    // A screenshot run is on the virtual clock: frame N is always the moment N/60 s in, as in a headless run.
+    std::unique_ptr<sb::FrameClock> clock;
+    if (opts.screenshot.empty())
+      clock = std::make_unique<sb::WindowClock>();
+    else
+      clock = std::make_unique<sb::VirtualClock>();
+    auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::move(clock));
     sb::app::addGameServices(*rt);
     rt->random().seed(opts.seed);
-    rt->loadSceneNow(opts.scene.empty() ? rt->project().scenes().front() : opts.scene);
+    const std::string scene = opts.scene.empty() ? rt->project().scenes().front() : opts.scene;
+    sb::app::prepareDirectStart(assets, scene);
+    rt->loadSceneNow(scene);
+    std::unique_ptr<sb::app::BotPlayer> bot;
     sb::WindowOptions w;
-    if (opts.screenshot.empty()) sb::app::readWindowSettings(w);  // pictures come out the same on every machine
+    if (opts.bot) {
+      bot = std::make_unique<sb::app::BotPlayer>(*rt, opts, opts.seed);
+      w.beforeFrame = [&bot, &opts] {
+        bot->beforeFrame();
+        // At the end screen it stops pressing and the window stays; the shop errand's end ends the run.
+        if (opts.botShop && bot->stopRequested()) sb::device::requestQuit();
+      };
+    }
+    w.width = opts.windowWidth;
+    w.height = opts.windowHeight;
+    // The player's last window, unless this run names a size or takes a picture (pictures match everywhere).
+    if (opts.screenshot.empty() && !opts.windowGiven) sb::app::readWindowSettings(w);
     w.fullscreen = w.fullscreen || opts.fullscreen;
     w.debugPhysics = opts.debugPhysics;
     w.screenshotPath = opts.screenshot;

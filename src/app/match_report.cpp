@@ -6,7 +6,12 @@
 #include <numeric>
 #include <ostream>
 
+#include "app/match_view.h"
 #include "fighter/HealthScript.h"
+#include "match/BoosterManager.h"
+#include "match/EndlessModeManager.h"
+#include "match/MissionManager.h"
+#include "menus/CoinManager.h"
 #include "platform/physics/body.h"
 #include "platform/physics/joints.h"
 #include "weapons/BulletPistol.h"
@@ -14,8 +19,50 @@
 
 namespace sb::app {
 
+MatchReport::MatchReport(Runtime& rt) : rt_(rt), coinsAtStart_(CoinManager::coin) {}
+
+int MatchReport::kills() const { return killsBefore_ + (endlessKills_ >= 0 ? endlessKills_ : killsHere_); }
+
+int MatchReport::coinsEarned() const { return CoinManager::coin - coinsAtStart_; }
+
+// A restart or the next level: what the last scene counted is kept, its fighters are forgotten.
+void MatchReport::newScene() {
+  killsBefore_ = kills();
+  killsHere_ = 0;
+  endlessKills_ = -1;
+  boostersBefore_ += boostersHere_;
+  boostersHere_ = 0;
+  ended_ = false;
+  fighters_.clear();
+  hands_.clear();
+  bullets_.clear();
+}
+
+void MatchReport::watchMatch() {
+  const MatchView m = readMatch(rt_);
+  if (const auto* boosters = rt_.findObjectOfType<BoosterManager>(true)) boostersHere_ = boosters->usedCount;
+  if (m.endless)
+    if (const auto* spawner = EndlessModeManager::Instance_.get()) endlessKills_ = spawner->count;
+  if (!m.isMatch) return;
+  over_ = m.ended;
+  if (m.ended && !ended_) {
+    result_ = m.result;
+    if (m.result == "win") ++levelsWon_;
+    // Stars count only when won: a loss shows its marks but stores none.
+    if (const auto* missions = MissionManager::Instance.get(); missions && !m.endless && !m.twoPlayer)
+      stars_ = m.result == "win" ? missions->stars : 0;
+  }
+  ended_ = m.ended;
+}
+
 void MatchReport::observe(double frameMs) {
   frameMs_.push_back(frameMs);
+  bool freshScene = false;  // loaded at the end of this frame: nothing of it has run yet
+  if (rt_.sceneLoads() != sceneLoads_) {
+    if (sceneLoads_ >= 0) newScene();
+    sceneLoads_ = rt_.sceneLoads();
+    freshScene = true;
+  }
   int alive[2] = {0, 0}, seen[2] = {0, 0};
   // Rebuilt every frame so that a destroyed fighter's address can never be mistaken for a new one.
   std::map<const void*, FighterSeen> now;
@@ -28,6 +75,7 @@ void MatchReport::observe(double frameMs) {
     f.dame = h->dame;  // a revive or the health booster may also lower it
     if (h->deathed && !f.dead) {
       ++deaths_;
+      if (!f.player) ++killsHere_;
       if (firstDeath_ < 0) firstDeath_ = rt_.time().realtimeSinceStartup();
     }
     f.dead = h->deathed;
@@ -42,6 +90,7 @@ void MatchReport::observe(double frameMs) {
   }
   fighters_ = std::move(now);
   over_ = (seen[0] > 0 && alive[0] == 0) || (seen[1] > 0 && alive[1] == 0);
+  if (!freshScene) watchMatch();  // a match ends at its end screen, not at the first side that falls
 
   std::map<const void*, bool> hands, bullets;
   for (PickUpWeapon* p : rt_.findObjectsOfType<PickUpWeapon>()) {
@@ -69,6 +118,16 @@ void MatchReport::print(std::ostream& out) const {
   const double mean = sorted.empty() ? 0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
   const double p99 = sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)];
   out << std::fixed << std::setprecision(3);
+  out << "scene: " << rt_.activeSceneName() << '\n';
+  out << "result: " << result_ << '\n';
+  out << "kills: " << kills() << '\n';
+  out << "coins_earned: " << coinsEarned() << '\n';
+  if (stars_ < 0)
+    out << "stars: none\n";
+  else
+    out << "stars: " << stars_ << '\n';
+  out << "levels_won: " << levelsWon_ << '\n';
+  out << "boosters_used: " << boostersUsed() << '\n';
   out << "simulated_s: " << rt_.time().realtimeSinceStartup() << '\n';
   out << "frames: " << rt_.time().frameCount() << '\n';
   out << "physics_steps: " << rt_.physicsSteps() << '\n';

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/runtime/runtime.h"
@@ -13,10 +14,11 @@ namespace sb::app {
 
 class MatchReport {
  public:
-  explicit MatchReport(Runtime& rt) : rt_(rt) {}
+  explicit MatchReport(Runtime& rt);
   // After every frame: what changed since the last one, and that frame's wall time.
   void observe(double frameMs);
-  // Every fighter of one side is dead (a side with no fighter at all never ends the match).
+  // A match scene shows its end screen; a scene without a match (the test arenas) is over when every
+  // fighter of one side is dead (a side with no fighter at all never ends it).
   bool matchOver() const { return over_; }
   void print(std::ostream& out) const;
 
@@ -30,6 +32,14 @@ class MatchReport {
   int nonFinitePositions() const { return nonFinite_; }
   // Furthest any body got from the origin, world units (a body that leaves the arena shows here).
   float maxBodyDistance() const { return maxDistance_; }
+  // The outcome of the last match that reached its end: "win", "lose", "player1", "player2"; "none" when none did.
+  const std::string& result() const { return result_; }
+  // Enemies killed (in the endless level: its own kill score), over every scene of the run.
+  int kills() const;
+  int coinsEarned() const;
+  int stars() const { return stars_; }        // of the last judged match; -1 when none was judged
+  int levelsWon() const { return levelsWon_; }
+  int boostersUsed() const { return boostersBefore_ + boostersHere_; }
 
  private:
   struct FighterSeen {
@@ -37,7 +47,17 @@ class MatchReport {
     bool dead = false;
     bool player = false;
   };
+  void newScene();
+  void watchMatch();
+
   Runtime& rt_;
+  std::int64_t sceneLoads_ = -1;
+  std::int32_t coinsAtStart_ = 0;
+  std::string result_ = "none";
+  bool ended_ = false;
+  int stars_ = -1, levelsWon_ = 0;
+  int killsBefore_ = 0, killsHere_ = 0, endlessKills_ = -1;
+  int boostersBefore_ = 0, boostersHere_ = 0;
   std::map<const void*, FighterSeen> fighters_;
   std::map<const void*, bool> hands_, bullets_;
   std::vector<double> frameMs_;

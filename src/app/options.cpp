@@ -18,6 +18,16 @@ bool toULL(const std::string& s, unsigned long long& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
 }
+// "WxH" with both sides from 64 to 16384.
+bool toSize(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  unsigned long long a = 0, b = 0;
+  if (x == std::string::npos || !toULL(s.substr(0, x), a) || !toULL(s.substr(x + 1), b)) return false;
+  if (a < 64 || b < 64 || a > 16384 || b > 16384) return false;
+  w = static_cast<int>(a);
+  h = static_cast<int>(b);
+  return true;
+}
 std::vector<std::string> splitList(const std::string& s) {
   std::vector<std::string> out;
   std::size_t from = 0;
@@ -37,13 +47,18 @@ std::string usage() {
          "  --scene NAME           scene to start (default: the first scene of the build list)\n"
          "  --seconds S            headless: seconds of simulated time to run (default 10)\n"
          "  --seed N               seed of every random number (default 1)\n"
-         "  --bot                  a bot steers the player through the joystick axes\n"
+         "  --bot                  a bot plays: presses the on-screen buttons and steers the fighters\n"
+         "  --campaign             with --bot: go on from the end screen (next level after a win, retry after a loss)\n"
+         "  --bot-boosters         with --bot: pause once a match and spend a booster when hurt or crowded\n"
+         "  --bot-shop             the bot's errand at the menu: collect the daily reward, buy one of each\n"
+         "                         booster, switch the music off and on; the run ends there\n"
          "  --report               headless: print the match report, one key: value a line\n"
          "  --soak N               headless: play N matches on seeds seed, seed+1, ...; fail on NaN or crash\n"
          "  --data-dir DIR         where saved progress and the log live (also STICKBRAWL_DATA)\n"
          "  --assets DIR           the game's assets folder (also STICKBRAWL_ASSETS)\n"
          "  --screenshot FILE      window: write a PNG screenshot after --frames frames and quit\n"
          "  --frames N             frames to render before the screenshot (default 60)\n"
+         "  --window WxH           window size in points (default 1280x720; 2340x1080 is a 19.5:9 phone)\n"
          "  --fullscreen           start in full screen (F11 toggles)\n"
          "  --debug-physics        draw bodies, colliders and joints\n"
          "  --remote-config URL    http(s) address of the remote values (also STICKBRAWL_REMOTE_CONFIG)\n"
@@ -70,6 +85,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--bot") {
       o.bot = true;
+    } else if (a == "--campaign") {
+      o.campaign = true;
+    } else if (a == "--bot-boosters") {
+      o.botBoosters = true;
+    } else if (a == "--bot-shop") {
+      o.botShop = true;
     } else if (a == "--report") {
       o.report = true;
     } else if (a == "--fullscreen") {
@@ -103,6 +124,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       unsigned long long n = 0;
       if (!value(v) || !toULL(v, n) || n == 0 || n > 100000) return bad("--soak needs a positive number of matches");
       o.soak = static_cast<int>(n);
+    } else if (a == "--window") {
+      if (!value(v) || !toSize(v, o.windowWidth, o.windowHeight)) return bad("--window needs a size like 1920x1080");
+      o.windowGiven = true;
     } else if (a == "--frames") {
       unsigned long long n = 0;
       if (!value(v) || !toULL(v, n) || n == 0 || n > 1000000) return bad("--frames needs a positive whole number");
@@ -112,6 +136,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 60;
+  if (o.campaign || o.botBoosters || o.botShop) o.bot = true;  // all are ways for the bot to play
+  // From the launch scene through the menu: longer than a plain run's default.
+  if (o.botShop && !o.secondsGiven) o.seconds = 120;
   return {o, {}};
 }
 

@@ -74,6 +74,7 @@ class WindowLoop {
       }
       if (shot && framesRun_ + 1 == frameLimit_) render_.requestScreenshot(opts_.screenshotPath);
       const Uint64 started = SDL_GetPerformanceCounter();
+      if (opts_.beforeFrame) opts_.beforeFrame();
       rt_.frame();
       ++framesRun_;
       if (device::quitRequested()) break;  // the game's own exit button

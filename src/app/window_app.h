@@ -2,6 +2,7 @@
 // The window front end: one resizable, high-DPI window on SDL2 that runs the game's frame loop, paced by
 // the display. F11 toggles full screen; losing focus stops the game's time until focus comes back; closing
 // the window quits (Escape is the game's own key). Sound is held while the game is paused.
+#include <functional>
 #include <string>
 
 namespace sb {
@@ -17,6 +18,7 @@ struct WindowOptions {
   bool sound = true;           // open the audio device (tests leave it shut)
   std::string screenshotPath;  // empty: none; else written after the last frame (one frame when frames is 0)
   int frames = 0;              // frames to run before quitting; 0: until the window is closed
+  std::function<void()> beforeFrame;  // runs before every frame (the bot)
 };
 
 // True when SDL can open a display (it is shut again afterwards). why, when given, says what failed.

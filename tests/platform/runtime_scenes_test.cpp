@@ -1,6 +1,8 @@
 // Scene loading, keeping objects across loads, template copies and loader errors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "runtime_test_probe.h"
@@ -48,6 +50,35 @@ TEST(Scenes, TemplateCopiesAreIndependentAndReferencesPointIntoEachCopy) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->findChild("Right")->getComponent<HookProbe>()->label, "overridden");
   EXPECT_FLOAT_EQ(copy->findChild("Right")->position().x, 6.0f);
+}
+
+// Moves its first child to the scene root while the scene comes to life, as a match controller does.
+struct FirstChildDetacher : sb::Behavior {
+  void onCreate() override { object().children().front()->setParent(nullptr, true); }
+};
+SB_COMPONENT(FirstChildDetacher);
+
+TEST(Scenes, AChildMovedAwayDuringCreationStillComesToLife) {
+  sbtest::TestWorld w{sbtest::fixtureAssets("runtime")};
+  HookProbe::events().clear();
+  w.rt().loadSceneNow("Detached");
+  w.frames(1);
+  auto* moved = w.rt().findByName("Moved");
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->parent(), nullptr);
+  const auto& e = HookProbe::events();
+  for (const char* hook : {"moved:create", "moved:enable", "moved:first", "moved:frame"})
+    EXPECT_EQ(std::count(e.begin(), e.end(), hook), 1) << hook;
+}
+
+TEST(Scenes, ATemplateInstanceTakesChildrenThatReferToTheNamingFile) {
+  sbtest::TestWorld w{sbtest::fixtureAssets("runtime")};
+  w.rt().loadSceneNow("Detached");
+  auto* kid = w.rt().findByName("Kid");
+  ASSERT_NE(kid, nullptr);
+  EXPECT_EQ(kid->parent(), w.rt().findByName("WithKids"));
+  EXPECT_EQ(kid->getComponent<HookProbe>()->other.get(), w.rt().findByName("Target"));
+  EXPECT_NE(w.rt().findByName("WithKids")->findChild("Right"), nullptr);  // the template's own children stay
 }
 
 struct LoaderErrors : ::testing::TestWithParam<std::pair<const char*, const char*>> {};

@@ -121,10 +121,11 @@ void Runtime::finishTree(SceneObject& o) {
 
 void Runtime::bringToLife(SceneObject& root) {
   if (root.destroyed_ || !root.activeInHierarchy_) return;
-  onActivated(root);
+  // The children as built: a creation hook may move one away (to the scene root, say), and it comes to life
+  // all the same; the hooks' own guards keep a child that is met twice from running them twice.
   const auto kids = root.children_;
-  for (auto* ch : kids)
-    if (ch->parent_ == &root) bringToLife(*ch);
+  onActivated(root);
+  for (auto* ch : kids) bringToLife(*ch);
 }
 
 void Runtime::registerComponent(SceneObject&, Behavior& c) {
@@ -365,6 +366,7 @@ void Runtime::loadSceneNow(const std::string& name) {
   }
   activeIndex_ = project_.sceneIndex(name);
   activeName_ = name;
+  ++sceneLoads_;
   sceneSettings_ = std::make_unique<nlohmann::json>(data->contains("settings") ? (*data)["settings"] : nlohmann::json());
   for (auto* r : roots) finishTree(*r);
   for (auto& s : services_) s->sceneChanged();

@@ -83,6 +83,8 @@ class Runtime {
   void loadSceneNow(const std::string& name);
   int activeSceneIndex() const { return activeIndex_; }
   const std::string& activeSceneName() const { return activeName_; }
+  // Scenes loaded so far; a reload of the same scene counts too.
+  std::int64_t sceneLoads() const { return sceneLoads_; }
   const nlohmann::json& activeSceneSettings() const;  // the scene file's "settings" object (may be null)
 
   // Frame loop.
@@ -135,6 +137,7 @@ class Runtime {
   std::unique_ptr<RoutineScheduler> routines_;
   std::vector<std::unique_ptr<Service>> services_;
 
+  std::int64_t sceneLoads_ = 0;
   std::map<int, std::unique_ptr<SceneObject>> objects_;
   std::vector<SceneObject*> objectOrder_;  // creation order, for finding
   std::vector<Behavior*> behaviors_;       // creation order

@@ -130,21 +130,26 @@ SceneObject& SceneBuilder::buildIn(const json& obj, SceneObject* parent, Context
       pending_.push_back({&b, type, &c, &ctx, path, file});
     }
   }
-  if (obj.contains("children")) {
-    if (!obj["children"].is_array()) fail(file, path, "field \"children\" must be a list");
-    for (const auto& ch : obj["children"]) {
-      const std::string childName =
-          ch.is_object() && ch.contains("name") && ch["name"].is_string() ? ch["name"].get<std::string>() : "?";
-      buildIn(ch, &o, ctx, path + "/" + childName, file);
-    }
-  }
+  buildChildren(obj, o, ctx, path, file);
   return o;
+}
+
+void SceneBuilder::buildChildren(const json& obj, SceneObject& o, Context& ctx, const std::string& path,
+                                 const std::string& file) {
+  if (!obj.contains("children")) return;
+  if (!obj["children"].is_array()) fail(file, path, "field \"children\" must be a list");
+  for (const auto& ch : obj["children"]) {
+    const std::string childName =
+        ch.is_object() && ch.contains("name") && ch["name"].is_string() ? ch["name"].get<std::string>() : "?";
+    buildIn(ch, &o, ctx, path + "/" + childName, file);
+  }
 }
 
 SceneObject& SceneBuilder::buildInstance(const json& obj, SceneObject* parent, Context& outer, const std::string& path,
                                          const std::string& file) {
   if (!obj["template"].is_string()) fail(file, path, "field \"template\" must be a template path");
-  static const char* const kKeys[] = {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "set"};
+  static const char* const kKeys[] = {"template", "name",  "tag", "layer",    "active",
+                                      "position", "rotation", "scale", "set", "children"};
   for (auto& [key, v] : obj.items()) {
     bool known = false;
     for (const char* k : kKeys) known = known || key == k;
@@ -171,6 +176,8 @@ SceneObject& SceneBuilder::buildInstance(const json& obj, SceneObject* parent, C
     o.name_ = obj["name"].get<std::string>();
   }
   readPlacement(o, obj, path, file);
+  // Children added to the copy belong to the file that names the template: their references are its paths.
+  buildChildren(obj, o, outer, path, file);
   if (obj.contains("set")) {
     if (!obj["set"].is_object()) fail(file, path, "field \"set\" must map object paths to components");
     for (auto& [objPath, comps] : obj["set"].items()) {

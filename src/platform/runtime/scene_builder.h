@@ -39,6 +39,9 @@ class SceneBuilder {
   };
   SceneObject& buildIn(const nlohmann::json& obj, SceneObject* parent, Context& ctx, const std::string& path,
                        const std::string& file);
+  // The "children" list of an object or of a template instance, built under o.
+  void buildChildren(const nlohmann::json& obj, SceneObject& o, Context& ctx, const std::string& path,
+                     const std::string& file);
   SceneObject& buildInstance(const nlohmann::json& obj, SceneObject* parent, Context& outer, const std::string& path,
                              const std::string& file);
   void readPlacement(SceneObject& o, const nlohmann::json& obj, const std::string& path, const std::string& file);

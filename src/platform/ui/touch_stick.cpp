@@ -13,7 +13,9 @@ void TouchStick::describe(FieldTable<TouchStick>& t) {
       .field("knobRadius", &TouchStick::knobRadius)
       .field("baseColor", &TouchStick::baseColor)
       .field("knobColor", &TouchStick::knobColor)
-      .field("showWhenIdle", &TouchStick::showWhenIdle);
+      .field("showWhenIdle", &TouchStick::showWhenIdle)
+      .field("idlePlace", &TouchStick::idlePlace)
+      .field("idleAlpha", &TouchStick::idleAlpha);
 }
 
 bool TouchStick::takePress(FingerId finger, Vec2 px, const UiPlacement& at) {
@@ -60,11 +62,12 @@ void TouchStick::writeAxes() const {
 void TouchStick::drawWidget(Painter& painter, const UiPlacement& at) const {
   if (!held() && !showWhenIdle) return;
   const float scale = at.pixelsPerUnit * at.unitScale();
-  const Vec2 baseRoot = held() ? base_ : at.frame.apply(at.local.center());
+  const Vec2 idle{at.local.min.x + at.local.size().x * idlePlace.x, at.local.min.y + at.local.size().y * idlePlace.y};
+  const Vec2 baseRoot = held() ? base_ : at.frame.apply(idle);
   const Vec2 base = at.toScreen(baseRoot);
   const Vec2 knob = base + Vec2{value_.x, -value_.y} * (radius * scale);
   auto faded = [&](Color c) {
-    c.a *= at.alpha;
+    c.a *= at.alpha * (held() ? 1.0f : idleAlpha);
     return c;
   };
   painter.fillCircle(base, radius * scale, faded(baseColor));

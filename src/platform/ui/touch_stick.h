@@ -19,7 +19,9 @@ class TouchStick : public UiPressable, public UiDrawable {
   float knobRadius = 55.0f;
   Color baseColor{1, 1, 1, 0.22f};
   Color knobColor{1, 1, 1, 0.5f};
-  bool showWhenIdle = true;  // draw the base at the zone's centre while no finger holds it
+  bool showWhenIdle = true;  // draw the base while no finger holds it
+  Vec2 idlePlace{0.5f, 0.5f};  // where in the zone the idle base sits (fractions, 0,0 bottom left)
+  float idleAlpha = 1.0f;      // the idle base's alpha times this: faint until a finger takes it
   static void describe(FieldTable<TouchStick>& t);
 
   bool held() const { return finger_.has_value(); }
@@ -27,6 +29,7 @@ class TouchStick : public UiPressable, public UiDrawable {
   Vec2 value() const { return value_; }
 
   bool takePress(FingerId finger, Vec2 px, const UiPlacement& at) override;
+  bool acceptsPress() const override { return !finger_; }
   void pressMoved(FingerId finger, Vec2 px) override;
   void pressReleased(FingerId finger, Vec2 px) override;
   void pressCancelled(FingerId finger) override;

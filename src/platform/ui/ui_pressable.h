@@ -14,6 +14,8 @@ class UiPressable : public Behavior {
   // The press is this widget's: true keeps it (also when the widget only swallows it, disabled),
   // false passes it on to the widgets below.
   virtual bool takePress(FingerId finger, Vec2 px, const UiPlacement& at) = 0;
+  // What takePress would answer now, without taking anything.
+  virtual bool acceptsPress() const { return true; }
   virtual void pressMoved(FingerId, Vec2) {}
   virtual void pressReleased(FingerId, Vec2) {}
   // The press ended without a release here (taken over by a scroll drag, focus lost, widget gone).

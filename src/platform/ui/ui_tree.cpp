@@ -72,7 +72,7 @@ UiPressable* pressableAt(Vec2 px, Vec2 screen) {
       if (it->at.containsScreen(px)) return nullptr;
       continue;
     }
-    if (it->pressable->hits(px, it->at)) return it->pressable;
+    if (it->pressable->hits(px, it->at) && it->pressable->acceptsPress()) return it->pressable;
   }
   return nullptr;
 }

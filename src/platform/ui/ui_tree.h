@@ -20,7 +20,7 @@ void forEachWidget(Vec2 screen, const std::function<void(SceneObject&, const UiP
 // Gives a new press to the topmost pressable widget under px that takes it. Returns null when nothing
 // took it: no widget there, or a blocking group swallowed it.
 UiPressable* routePress(FingerId finger, Vec2 px, Vec2 screen);
-// The widget a press at px would reach first, without pressing it; null under a blocking group or nothing.
+// The widget a new press at px would go to now, without pressing it (the bot reads the screen with it).
 UiPressable* pressableAt(Vec2 px, Vec2 screen);
 
 }  // namespace ui
