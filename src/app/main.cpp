@@ -122,6 +122,12 @@ int main(int argc, char** argv) {
     opts.bot = opts.report = true;
     if (!opts.secondsGiven) opts.seconds = 120;  // a whole match
   }
+  if (!window && !opts.screenshot.empty()) {
+    // Saying nothing and exiting 0 would tell a script the picture was taken.
+    std::cerr << "stickbrawl: --screenshot needs a display (try xvfb-run); no screenshot was written\n";
+    return 2;
+  }
+  sb::device::quitOnTerminationSignals();
   if (!pinDate(opts) || !openData(opts, window)) return 2;
   sb::app::configureOnline(opts, window);
   const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
