@@ -3,16 +3,32 @@
 #include <chrono>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/bot_player.h"
 #include "app/level_start.h"
 #include "app/match_report.h"
 #include "app/services.h"
+#include "menus/DailyManager.h"
 #include "platform/device/app_quit.h"
 #include "platform/input/axes.h"
 #include "platform/runtime/log.h"
+#include "platform/store/store.h"
 
 namespace sb::app {
+
+namespace {
+// What the shop errand leaves in the store, one key: value a line.
+void printShopState(std::ostream& out, bool errandDone) {
+  out << "shop errand: " << (errandDone ? "done" : "not finished") << '\n';
+  std::vector<std::string> keys = {"COIN", "BOOSTER_HEALTH", "BOOSTER_STRENGH", "BOOSTER_KILL", "DAYCOUNT",
+                                   "DAYLATE", "MONTHLATE", "MUSIC"};
+  if (const DailyManager* daily = DailyManager::Instance.get())
+    keys.insert(keys.end(), daily->nameDay.begin(), daily->nameDay.end());
+  for (const auto& k : keys) out << k << ": " << store().getInt(k) << '\n';
+}
+}  // namespace
 
 MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsigned long long seed, std::ostream& out,
                       std::ostream& err) {
@@ -43,12 +59,14 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
       report.observe(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       // With --campaign the bot plays on from the end screen; otherwise the run ends there.
       if (report.matchOver() && !(opts.campaign && bot)) break;
+      if (opts.botShop && bot && bot->stopRequested()) break;
     }
     result.ok = true;
     result.finite = report.nonFinitePositions() == 0;
     result.frames = rt->time().frameCount();
     result.simulatedSeconds = rt->time().realtimeSinceStartup();
     result.deaths = report.deaths();
+    if (opts.botShop) printShopState(out, bot && bot->stopRequested());
     if (opts.report && opts.soak == 0) {
       report.print(out);
     } else {

@@ -80,13 +80,16 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
     sb::WindowOptions w;
     if (opts.bot) {
       bot = std::make_unique<sb::app::BotPlayer>(*rt, opts, opts.seed);
-      w.beforeFrame = [&bot] { bot->beforeFrame(); };  // at the end screen it stops pressing; the window stays
+      w.beforeFrame = [&bot, &opts] {
+        bot->beforeFrame();
+        // At the end screen it stops pressing and the window stays; the shop errand's end ends the run.
+        if (opts.botShop && bot->stopRequested()) sb::device::requestQuit();
+      };
     }
-    if (opts.screenshot.empty()) sb::app::readWindowSettings(w);  // pictures come out the same on every machine
-    if (opts.windowWidth != 1280 || opts.windowHeight != 720) {  // --window given: it wins
-      w.width = opts.windowWidth;
-      w.height = opts.windowHeight;
-    }
+    w.width = opts.windowWidth;
+    w.height = opts.windowHeight;
+    // The player's last window, unless this run names a size or takes a picture (pictures match everywhere).
+    if (opts.screenshot.empty() && !opts.windowGiven) sb::app::readWindowSettings(w);
     w.fullscreen = w.fullscreen || opts.fullscreen;
     w.debugPhysics = opts.debugPhysics;
     w.screenshotPath = opts.screenshot;

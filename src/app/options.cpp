@@ -54,6 +54,8 @@ std::string usage() {
          "  --bot                  a bot plays: presses the on-screen buttons and steers the fighters\n"
          "  --campaign             with --bot: go on from the end screen (next level after a win, retry after a loss)\n"
          "  --bot-boosters         with --bot: pause once a match and spend a booster when hurt or crowded\n"
+         "  --bot-shop             the bot's errand at the menu: collect the daily reward, buy one of each\n"
+         "                         booster, switch the music off and on; the run ends there\n"
          "  --report               headless: print the match report, one key: value a line\n"
          "  --soak N               headless: play N matches on seeds seed, seed+1, ...; fail on NaN or crash\n"
          "  --data-dir DIR         where saved progress and the log live (also STICKBRAWL_DATA)\n"
@@ -91,6 +93,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.campaign = true;
     } else if (a == "--bot-boosters") {
       o.botBoosters = true;
+    } else if (a == "--bot-shop") {
+      o.botShop = true;
     } else if (a == "--report") {
       o.report = true;
     } else if (a == "--fullscreen") {
@@ -131,6 +135,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.soak = static_cast<int>(n);
     } else if (a == "--window") {
       if (!value(v) || !toSize(v, o.windowWidth, o.windowHeight)) return bad("--window needs a size like 1920x1080");
+      o.windowGiven = true;
     } else if (a == "--frames") {
       unsigned long long n = 0;
       if (!value(v) || !toULL(v, n) || n == 0 || n > 1000000) return bad("--frames needs a positive whole number");
@@ -140,7 +145,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     }
   }
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 60;
-  if (o.campaign || o.botBoosters) o.bot = true;  // both are ways for the bot to play
+  if (o.campaign || o.botBoosters || o.botShop) o.bot = true;  // all are ways for the bot to play
+  // From the launch scene through the menu: longer than a plain run's default.
+  if (o.botShop && !o.secondsGiven) o.seconds = 120;
   return {o, {}};
 }
 

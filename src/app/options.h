@@ -16,6 +16,7 @@ struct AppOptions {
   bool bot = false;
   bool campaign = false;      // the bot goes on from the end screen: next level after a win, again after a loss
   bool botBoosters = false;   // the bot pauses once a match and spends a booster
+  bool botShop = false;       // the bot's errand at the menu: daily reward, one of each booster, music off and on
   bool report = false;
   int soak = 0;               // headless: this many matches on seeds seed, seed + 1, ...
   std::string dataDir;        // empty: STICKBRAWL_DATA, else the XDG data folder
@@ -24,6 +25,7 @@ struct AppOptions {
   int frames = 0;
   int windowWidth = 1280;     // --window WxH, in points
   int windowHeight = 720;
+  bool windowGiven = false;   // --window was given: it wins over the size kept from the last run
   bool fullscreen = false;
   bool debugPhysics = false;
   std::string date;           // "YYYY-MM-DD": the device's date for this run (also STICKBRAWL_DATE); empty: the clock

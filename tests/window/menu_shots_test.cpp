@@ -47,7 +47,10 @@ class MenuTour : public sb::Behavior {
  private:
   // 's' a picture, 't' a tap, 'k' a focus key.
   inline static const std::vector<std::pair<char, std::string>> kSteps = {
-      {'t', "none"}, {'t', "none"}, {'t', "none"}, {'t', "none"}, {'s', "start"}, {'k', ""}, {'s', "start_focus"},
+      {'t', "none"}, {'t', "none"}, {'t', "none"}, {'t', "none"}, {'s', "daily"}, {'t', "btnCloseDaily"}, {'s', "start"}, {'k', ""},
+      {'s', "start_focus"}, {'t', "btnBoosters"}, {'s', "boosters"}, {'t', "btnBuyHealth"}, {'s', "boosters_bought"},
+      {'t', "btnBackBoosters"}, {'t', "btnOptions"}, {'s', "options"}, {'t', "btnJoystick"}, {'s', "joystick"},
+      {'t', "btnBackJoy"}, {'t', "btnBackOptions"},
       {'t', "btnOnePlayer"}, {'s', "one_player"}, {'t', "btnModes"}, {'s', "modes"},
       {'t', "btnMode_Classic"}, {'s', "levels"}, {'t', "btnBackLevels"}, {'t', "btnBackModes"},
       {'t', "btnBackContinue"}, {'t', "btnExit"}, {'s', "exit"}, {'t', "btnNoExit"},
@@ -107,6 +110,7 @@ TEST_F(MenuShots, EveryPanelIsDrawnAtEveryScreenShape) {
     s.setString("MODE_CONTINUE", "Classic");
     s.setInt("LEVEL_CONTINUE", 2);
     s.setInt("BESTKILL", 17);
+    s.setInt("DAYCOUNT", 2);  // a new day: the daily window shows day 3
     w.rt().loadSceneNow("Menu");
     auto& tour = w.rt().createObject("Tour").addComponent<MenuTour>(w, dir, shape);
     sb::WindowOptions opts;
@@ -115,7 +119,7 @@ TEST_F(MenuShots, EveryPanelIsDrawnAtEveryScreenShape) {
     opts.height = 720;
     ASSERT_EQ(sb::runWindowApp(w.rt(), opts), 0) << shape;
     sb::device::clearQuitRequest();
-    ASSERT_EQ(tour.taken.size(), 8u) << shape;
+    ASSERT_EQ(tour.taken.size(), 13u) << shape;
     for (const auto& p : tour.taken) {
       ASSERT_TRUE(fs::exists(p)) << p;
       EXPECT_GT(colours(p), 20u) << p;
