@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <chrono>
 #include <map>
 #include <optional>
 
@@ -47,7 +48,8 @@ TEST(PictureFetch, APngBecomesATextureAndEverythingElseIsRefused) {
   for (std::size_t i = 0; i < urls.size(); ++i)
     sb::net::fetchPicture(urls[i], "test/pic" + std::to_string(i), [&results, u = urls[i]](bool ok) { results[u] = ok; },
                           limits);
-  for (int i = 0; i < 100000 && results.size() < urls.size(); ++i) w.frames(1);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);  // a safety net only
+  while (results.size() < urls.size() && std::chrono::steady_clock::now() < until) w.frames(1);
   ASSERT_EQ(results.size(), urls.size());
   EXPECT_TRUE(results[urls[0]]);
   const auto* t = sb::findTexture("test/pic0");
