@@ -52,7 +52,8 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
     if (opts.report && opts.soak == 0) {
       report.print(out);
     } else {
-      out << "scene " << scene << " seed " << seed << ": " << rt->time().frameCount() << " frames, "
+      // Where the run ended: a run from the launch scene goes on through the menu.
+      out << "scene " << rt->activeSceneName() << " seed " << seed << ": " << rt->time().frameCount() << " frames, "
           << rt->physicsSteps() << " physics steps, " << rt->objectCount() << " objects alive, " << report.deaths()
           << " deaths" << (result.finite ? "" : ", NON-FINITE POSITIONS") << '\n';
     }

@@ -108,6 +108,9 @@ void InputService::handleMouseMotion(const SDL_MouseMotionEvent& e) {
 }
 
 void InputService::handleKey(const SDL_KeyboardEvent& e) {
+  const auto nav = navKeyOfScancode(e.keysym.scancode);
+  // A held arrow keeps moving the focus; a held Enter or Escape acts once.
+  if (e.type == SDL_KEYDOWN && nav && (!e.repeat || *nav < NavKey::Press)) navKey(*nav);
   if (e.repeat) return;
   keys_.setKey(e.keysym.scancode, e.type == SDL_KEYDOWN);
 }
@@ -122,6 +125,8 @@ void InputService::handleController(const SDL_Event& e) {
       return pads_.axisMoved(e.caxis.which, static_cast<SDL_GameControllerAxis>(e.caxis.axis),
                              stickValue(e.caxis.value));
     default:
+      if (e.type == SDL_CONTROLLERBUTTONDOWN)
+        if (const auto nav = navKeyOfPadButton(static_cast<SDL_GameControllerButton>(e.cbutton.button))) navKey(*nav);
       return pads_.buttonChanged(e.cbutton.which, static_cast<SDL_GameControllerButton>(e.cbutton.button),
                                  e.type == SDL_CONTROLLERBUTTONDOWN);
   }
@@ -150,6 +155,10 @@ void InputService::beginFrame() {
   std::vector<PointerEvent> events;
   events.swap(queue_);  // a widget's handler may add input of its own: that waits for the next frame
   for (const auto& ev : events) apply(ev);
+  std::vector<NavKey> keys;
+  keys.swap(nav_);
+  if (presses_)
+    for (const NavKey k : keys) presses_->navKey(k);
 }
 
 void InputService::apply(const PointerEvent& ev) {

@@ -6,7 +6,9 @@
 //   from the top left; their events reach the widgets at the start of the next frame, in order;
 // - WASD and the arrow keys drive the first and second joystick axes, at once;
 // - game controllers: the first pad the first joystick, the second pad the second (left stick with a
-//   dead zone, or the d-pad), at once.
+//   dead zone, or the d-pad), at once;
+// - the arrows, Enter, Escape and the pads' d-pad, A and B also move the widgets' focus (ui_focus.h),
+//   at the start of the next frame.
 //
 // The axes ("Horizontal", "Vertical", "Horizontal2", "Vertical2") are read through sb::input::axis().
 #include <SDL_events.h>
@@ -20,6 +22,7 @@
 #include "platform/input/finger_listener.h"
 #include "platform/input/gamepads.h"
 #include "platform/input/keyboard_axes.h"
+#include "platform/input/nav_keys.h"
 #include "platform/input/pointer.h"
 #include "platform/input/pointers.h"
 #include "platform/runtime/service.h"
@@ -49,6 +52,8 @@ class InputService final : public Service {
   void releaseFinger(FingerId id);  // where it last was
   void keyDown(SDL_Scancode key) { keys_.setKey(key, true); }
   void keyUp(SDL_Scancode key) { keys_.setKey(key, false); }
+  // A focus key, as a key or pad button press delivers it.
+  void navKey(NavKey key) { nav_.push_back(key); }
   // A pad in slot 0 or 1 without hardware; value from -1 to 1 in SDL's sense (stick y grows downwards).
   void padAxis(int slot, SDL_GameControllerAxis axis, float value) {
     pads_.setVirtualAxis(slot, axis, value);
@@ -84,6 +89,7 @@ class InputService final : public Service {
 
   std::unique_ptr<FingerListener> presses_;
   std::vector<PointerEvent> queue_;
+  std::vector<NavKey> nav_;
   Pointers pointers_;
   KeyboardAxes keys_;
   Gamepads pads_;

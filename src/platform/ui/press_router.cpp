@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_pressable.h"
 #include "platform/ui/ui_scroll.h"
 #include "platform/ui/ui_tree.h"
@@ -10,6 +11,7 @@
 namespace sb {
 
 void PressRouter::fingerDown(FingerId id, Vec2 px) {
+  ui::hideFocus();  // a finger or the mouse takes over from the keys
   if (find(id)) fingerUp(id, px);  // its release got lost
   presses_.push_back({id, px, px, nullptr});
   UiPressable* owner = ui::routePress(id, px, ui::screenSize());
@@ -69,5 +71,7 @@ bool PressRouter::handOverToScroll(Press& p) {
   scroll->takeDrag(id, pressPos, pos);
   return true;
 }
+
+void PressRouter::navKey(NavKey key) { ui::navigate(key); }
 
 }  // namespace sb

@@ -18,6 +18,7 @@ class PressRouter final : public FingerListener {
   void fingerMoved(FingerId id, Vec2 px) override;
   void fingerUp(FingerId id, Vec2 px) override;
   void fingersCancelled() override;
+  void navKey(NavKey key) override;  // moves the keyboard and pad focus (ui_focus.h)
 
  private:
   struct Press {

@@ -6,6 +6,9 @@
 // "call" names a component type and one of its operations that takes no arguments, registered in the
 // component's .cpp with SB_UI_ACTION(GUIManager, click_Pause). The object's own "SceneObject.show",
 // "SceneObject.hide" and "SceneObject.toggle" need no registration.
+//
+// Without "object" the call goes to the first live component of that type in the loaded scenes, found when
+// it runs: a template's buttons can reach the scene's manager ({"call": "StartManager.one_player"}).
 #include <functional>
 #include <string>
 
@@ -14,7 +17,8 @@
 namespace sb {
 
 struct UiAction {
-  Ref<SceneObject> target;
+  Ref<SceneObject> target;  // empty with byType: found when the call runs
+  bool byType = false;
   std::string call;  // "Type.operation"
   // Runs the call; a target that is gone or lacks the component is logged and skipped.
   void invoke() const;

@@ -8,6 +8,7 @@ namespace sb {
 
 void UiButton::describe(FieldTable<UiButton>& t) {
   t.field("interactable", &UiButton::interactable)
+      .field("backKey", &UiButton::backKey)
       .field("onClick", &UiButton::onClick)
       .field("pressedTint", &UiButton::pressedTint)
       .field("disabledTint", &UiButton::disabledTint);

@@ -12,6 +12,7 @@ namespace sb {
 class UiButton : public UiPressable {
  public:
   bool interactable = true;
+  bool backKey = false;  // Escape or a pad's B presses it (the topmost such button on screen)
   UiEvent<> onClick;
   Color pressedTint{0.78f, 0.78f, 0.78f, 1.0f};
   Color disabledTint{0.55f, 0.55f, 0.55f, 0.6f};

@@ -2,6 +2,7 @@
 
 #include "platform/render/painter.h"
 #include "platform/runtime/scene_object.h"
+#include "platform/ui/ui_focus.h"
 #include "platform/ui/ui_pressable.h"
 #include "platform/ui/ui_roles.h"
 #include "platform/ui/ui_tree.h"
@@ -41,6 +42,7 @@ void drawWidgets(Painter& painter) {
       if ((rolesOf(*c) & kRoleDrawable) && c->isActiveAndEnabled())
         dynamic_cast<const UiDrawable&>(*c).drawWidget(painter, at);
   });
+  drawFocus(painter);
 }
 
 }  // namespace sb::ui

@@ -65,4 +65,16 @@ UiPressable* routePress(FingerId finger, Vec2 px, Vec2 screen) {
   return nullptr;
 }
 
+UiPressable* pressableAt(Vec2 px, Vec2 screen) {
+  const std::vector<PressSpot> spots = pressSpots(screen);
+  for (auto it = spots.rbegin(); it != spots.rend(); ++it) {
+    if (!it->pressable) {
+      if (it->at.containsScreen(px)) return nullptr;
+      continue;
+    }
+    if (it->pressable->hits(px, it->at)) return it->pressable;
+  }
+  return nullptr;
+}
+
 }  // namespace sb::ui

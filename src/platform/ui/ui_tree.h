@@ -20,6 +20,8 @@ void forEachWidget(Vec2 screen, const std::function<void(SceneObject&, const UiP
 // Gives a new press to the topmost pressable widget under px that takes it. Returns null when nothing
 // took it: no widget there, or a blocking group swallowed it.
 UiPressable* routePress(FingerId finger, Vec2 px, Vec2 screen);
+// The widget a press at px would reach first, without pressing it; null under a blocking group or nothing.
+UiPressable* pressableAt(Vec2 px, Vec2 screen);
 
 }  // namespace ui
 }  // namespace sb

@@ -1,0 +1,86 @@
+#include "menus/ButtonLevel.h"
+
+#include "menus/AdRequest.h"
+#include "menus/GameSpeed.h"
+#include "menus/MODEINFO.h"
+#include "menus/MusicManager.h"
+#include "menus/RAMMode.h"
+#include "menus/SelectModeManager.h"
+#include "menus/StartManager.h"
+#include "platform/runtime/runtime.h"
+#include "platform/store/store.h"
+#include "platform/ui/ui_actions.h"
+
+void ButtonLevel::describe(sb::FieldTable<ButtonLevel>& t) {
+  t.field("currentLevel", &ButtonLevel::currentLevel)
+      .field("key", &ButtonLevel::key)
+      .field("sprStar", &ButtonLevel::sprStar)
+      .field("panelBlock", &ButtonLevel::panelBlock)
+      .field("txtInfo", &ButtonLevel::txtInfo);
+}
+
+void ButtonLevel::onCreate() { btnLevel = object().getComponent<sb::UiButton>(); }
+
+void ButtonLevel::_LoadInfo(std::int32_t LEVEL, const std::string& keyT) {
+  key = keyT;
+  currentLevel = LEVEL;
+  if (txtInfo) txtInfo->setText(std::to_string(LEVEL));
+  levelCompleted = false;
+  const std::int32_t v = sb::store().getInt(key + std::to_string(LEVEL));
+  if (v == 4) {
+    State_Stars(true);
+    setColorStars(0);
+  } else if (v != 0) {
+    levelCompleted = true;
+    State_Stars(true);
+    setColorStars(v);
+  } else {
+    State_Stars(false);
+  }
+}
+
+void ButtonLevel::State_Stars(bool state) {
+  for (const auto& star : sprStar)
+    if (star) star->setActive(state);
+  if (panelBlock) panelBlock->setActive(!state);
+  if (btnLevel) btnLevel->interactable = state;
+}
+
+void ButtonLevel::setColorStars(std::int32_t index) {
+  for (std::size_t k = 0; k < sprStar.size(); ++k)
+    if (sprStar[k]) sprStar[k]->setActive(index >= static_cast<std::int32_t>(k) + 1);
+}
+
+void ButtonLevel::OnClickButton() {
+  // One load at a time: a second tap in the half second before the load would fill RAMMode again and
+  // send the win's stars to the wrong level.
+  if (!StartManager::levelExists(key + "_" + std::to_string(currentLevel))) return;
+  StartManager* menu = StartManager::Instance.get();
+  if (menu && !menu->claimLoad()) return;
+  if (menu) {
+    menu->offAll();
+    menu->fade_LoadOut(0.5f);
+  }
+  // The menu runs the wait: a panel switched away meanwhile must not cancel a load that is already promised.
+  sb::Behavior& owner = menu ? static_cast<sb::Behavior&>(*menu) : *this;
+  owner.start(loadLevel(key, currentLevel, levelCompleted));
+}
+
+sb::Routine ButtonLevel::loadLevel(std::string key, std::int32_t currentLevel, bool levelCompleted) {
+  if (MusicManager::Instance) MusicManager::Instance->stopMusic();
+  const MODEINFO mode = SelectModeManager::Instance ? SelectModeManager::Instance->GetInfoMode(key) : MODEINFO{};
+  RAMMode::nameMode = key;
+  RAMMode::nameLevel = std::to_string(currentLevel);
+  RAMMode::nameUI = mode.nameUI;
+  RAMMode::maxlevel = mode.maxLevel;
+  RAMMode::keyModeNext = mode.keyNext;
+  RAMMode::replay = levelCompleted;
+  game_speed::copyStoredIntoPlay();
+  co_await sb::WaitReal{kLoadWait};
+  sb::rt().loadScene(key + "_" + std::to_string(currentLevel));
+  const StartManager* menu = StartManager::Instance.get();
+  if (!menu || !menu->firstTimePlayGame) requestInterstitial();
+}
+
+SB_COMPONENT(ButtonLevel);
+SB_UI_ACTION(ButtonLevel, OnClickButton);
