@@ -1,4 +1,8 @@
 #include "menus/AdRequest.h"
 
-// No ad component in the game yet: a request shows nothing.
-void requestInterstitial() {}
+#include "services/max.h"
+
+// The interstitial wrapper decides: nothing while advertising is off, at most one advertisement a request.
+void requestInterstitial() {
+  if (auto* m = max::Instance()) m->ShowInterstitial100();
+}

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_label.h"
 
