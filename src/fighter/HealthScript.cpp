@@ -182,10 +182,10 @@ void HealthScript::throwPartsApart() {
 }
 
 sb::Routine HealthScript::delayGameover() {
-  GUIScreenSpace* hud = GUIScreenSpace::Instance;
+  GUIScreenSpace* hud = GUIScreenSpace::Instance.get();
   if (hud) {
     if (GUIManager::Instance && GUIManager::Instance->TwoPlayerSolo)
-      hud->setTextSoloMode("1");
+      hud->setTextSoloMode("2");  // the player-side fighter is player 1: its death is player 2's win
     else
       hud->setTextOnLose();
     if (hud->btnPause) hud->btnPause->setActive(false);

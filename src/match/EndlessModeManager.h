@@ -1,18 +1,17 @@
 #pragma once
-// The endless spawner, as the fighter code sees it. Interim interface: the enemy spawner issue implements it.
-#include <string>
+// The endless level's spawner: every enemy death there asks for one pooled replacement; the number woken is
+// the kill score, shown on the HUD and kept as "BESTKILL" as soon as it beats it.
+#include "match/EnemyPool.h"
 
-#include "platform/core/math.h"
-#include "platform/runtime/scene_object.h"
-#include "platform/runtime/fields.h"
-
-class EndlessModeManager : public sb::Behavior {
+class EndlessModeManager : public EnemyPool {
  public:
-  static inline EndlessModeManager* Instance_ = nullptr;
-  virtual void _GetEnemy(sb::Vec3 position) = 0;
+  static inline sb::Ref<EndlessModeManager> Instance_;
 
-  // A destroyed manager must not stay reachable.
-  ~EndlessModeManager() override {
-    if (Instance_ == this) Instance_ = nullptr;
-  }
+  static void describe(sb::FieldTable<EndlessModeManager>& t);
+
+  // Virtual only while the fight tests' spies override it.
+  virtual void _GetEnemy(sb::Vec3 position);
+
+  void onCreate() override;
+  void onFirstFrame() override;
 };

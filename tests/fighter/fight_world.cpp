@@ -86,22 +86,33 @@ void onAfterFrame() override {}
 };
 SPY_BASE(RosterSpy, EnemiesManager)
 void removeEnemy_(sb::Vec3 p) override { note("RemoveEnemy " + fmt(p)); }
+void onCreate() override {}
+void onEnable() override {}
+void onFirstFrame() override {}
 };
 SPY_BASE(SpawnerSpy, EndlessModeManager)
 void _GetEnemy(sb::Vec3 p) override { note("GetEnemy " + fmt(p)); }
+void onCreate() override {}
+void onFirstFrame() override {}
 };
 SPY_BASE(MatchSpy, GUIManager)
 void OnLose() override { note("OnLose"); }
+void onEnable() override {}
+void onCreate() override {}
+void onFirstFrame() override {}
 };
 SPY_BASE(HudSpy, GUIScreenSpace)
 void setTextSoloMode(std::string player) override { note("SoloText " + player); }
 void setTextOnLose() override { note("LoseText"); }
 void startCountReady() override { note("CountReady"); }
+void onCreate() override {}
+void onFirstFrame() override {}
+void onFrame() override {}
 };
 #undef SPY_BASE
 
-template <class Spy, class Base>
-void install(sb::SceneObject& o, CallLog& log, Base*& instance) {
+template <class Spy, class Instance>
+void install(sb::SceneObject& o, CallLog& log, Instance& instance) {
   auto& spy = o.addComponent<Spy>();
   spy.log = &log;
   instance = &spy;

@@ -191,12 +191,12 @@ TEST_F(Health, APlayerDeathLosesTheMatchAfterTheBanner) {
   EXPECT_EQ(part(f, "HeadPlayer").object().parent(), &f) << "a dead player's parts stay on its root";
 }
 
-TEST_F(Health, InTheTwoPlayerModeTheBannerNamesPlayerOne) {
+TEST_F(Health, InTheTwoPlayerModeTheBannerNamesTheWinnerPlayerTwo) {
   setMatchFlags(false, true, false);
   sb::SceneObject& f = fighter("Player", -3);
   frames(1);
   health(f).changeHealth(10);
-  EXPECT_TRUE(calls.has("SoloText 1"));
+  EXPECT_TRUE(calls.has("SoloText 2"));
   EXPECT_FALSE(calls.has("LoseText"));
 }
 

@@ -15,7 +15,7 @@ std::vector<std::string> splitLines(const std::string& s) {
   for (const char c : s) {
     if (c == '\n')
       lines.emplace_back();
-    else
+    else if (c != '\r')  // "\r\n" is one line break
       lines.back() += c;
   }
   return lines;
