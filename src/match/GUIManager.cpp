@@ -15,6 +15,7 @@
 #include "match/MissionManager.h"
 #include "match/PauseGameScript.h"
 #include "match/SoloModeManager.h"
+#include "match/show_object.h"
 #include "menus/CoinManager.h"
 #include "menus/MusicManager.h"
 #include "menus/RAMMode.h"
@@ -25,6 +26,8 @@
 #include "platform/ui/ui_actions.h"
 
 namespace {
+using match::show;
+
 constexpr int kMenuScene = 1;
 constexpr double kFixDelay = 0.25;
 constexpr float kFadeIn = 0.5f;
@@ -40,9 +43,6 @@ constexpr std::int32_t kModeReward = 50;
 constexpr std::int32_t kUnlocked = 4;  // level state: open, not yet completed
 const char* const kTutorial = "canvasTutorial";
 
-void show(const sb::Ref<sb::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
 
 template <class T>
 void show(const sb::Ref<T>& c, bool on) {

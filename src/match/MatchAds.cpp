@@ -1,16 +1,30 @@
 #include "match/MatchAds.h"
 
-#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/services/ad_service.h"
+#include "services/max.h"
 
 namespace match_ads {
+namespace {
+sb::AdService* service() { return sb::Runtime::hasCurrent() ? sb::rt().service<sb::AdService>() : nullptr; }
+}  // namespace
 
-void hideBanner() {}
+void hideBanner() {
+  if (auto* ads = service()) ads->hideBanner();
+}
 
-void showInterstitial() { sb::log::info("ads"); }
+void showInterstitial() {
+  if (auto* wrapper = max::Instance())
+    wrapper->ShowInterstitial100();
+  else if (auto* ads = service())
+    ads->showInterstitial();
+}
 
 void showRewardedVideo(std::function<void(bool, const std::string&)> done) {
-  sb::log::info("ads");
-  if (done) done(true, "");
+  if (auto* ads = service())
+    ads->showRewardedVideo(std::move(done));
+  else if (done)
+    done(false, "");
 }
 
 }  // namespace match_ads

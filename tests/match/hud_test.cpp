@@ -119,7 +119,7 @@ TEST_F(Fade, AFadeInStartsOpaqueLowersItsAlphaEveryFrameAndLiftsTheBlockerAtItsE
   for (int frame = 1; frame < 50; ++frame) {
     frames(1);
     alphas.push_back(alpha());
-    if (frame < 50) EXPECT_EQ(block->activeSelf(), frame < 50) << frame;
+    EXPECT_EQ(block->activeSelf(), fade->isLoadIn) << frame;
     if (!fade->isLoadIn) {
       EXPECT_EQ(frame, 50) << "the blocker goes on the first frame at or after 0.5 s";
       break;
