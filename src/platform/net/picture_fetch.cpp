@@ -84,6 +84,7 @@ void fetchPicture(const std::string& url, const std::string& textureName, std::f
       [decoded, maxSide](FetchResult& r) {
         if (r.ok && !decodePicture(r.body, maxSide, decoded->width, decoded->height, decoded->rgba, decoded->why))
           r.body.clear();
+        SDL_TLSCleanup();  // SDL's per-thread error text dies with this worker thread, not after it
       });
 }
 
