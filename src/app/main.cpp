@@ -9,6 +9,7 @@
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
+#include "platform/device/app_quit.h"
 #include "platform/net/http_fetch.h"
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
@@ -78,6 +79,12 @@ int main(int argc, char** argv) {
     opts.bot = opts.report = true;
     if (!opts.secondsGiven) opts.seconds = 120;  // a whole match
   }
+  if (!window && !opts.screenshot.empty()) {
+    // Saying nothing and exiting 0 would tell a script the picture was taken.
+    std::cerr << "stickbrawl: --screenshot needs a display (try xvfb-run); no screenshot was written\n";
+    return 2;
+  }
+  sb::device::quitOnTerminationSignals();
   if (!openData(opts, window)) return 2;
   sb::app::configureOnline(opts, window);
   const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);

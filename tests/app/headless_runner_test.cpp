@@ -1,11 +1,18 @@
 // The command line and the headless runner: options, the match report, repeatability, errors.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <sstream>
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "support/temp_dir.h"
 #include "support/test_world.h"
 
 namespace {
@@ -70,6 +77,55 @@ TEST(HeadlessRunner, UnknownSceneIsAnErrorWithExitCodeTwo) {
   std::ostringstream out, err;
   EXPECT_EQ(sb::app::runHeadless(o, sbtest::gameAssets(), out, err), 2);
   EXPECT_NE(err.str().find("scenes/NoSuchArena.json"), std::string::npos) << err.str();
+}
+
+}  // namespace
+
+namespace {
+
+int runGame(const std::string& args) {
+  const int status = std::system((std::string("env -u DISPLAY -u WAYLAND_DISPLAY \"") + SB_BINARY_DIR +
+                                  "/stickbrawl\" " + args + " >/dev/null 2>&1")
+                                     .c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HeadlessRunner, AScreenshotThatCannotBeTakenIsAFailureNotASilentSuccess) {
+  sbtest::TempDir dir;
+  const std::string shot = dir.file("shot.png");
+  EXPECT_EQ(runGame("--headless --scene TestArena --screenshot \"" + shot + "\" --frames 5"), 2);
+  // No display at all: the game falls back to a headless match, which cannot take the picture either.
+  EXPECT_EQ(runGame("--scene TestArena --seconds 1 --screenshot \"" + shot + "\" --frames 5"), 2);
+  EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessRunner, TerminationSignalsEndTheRunCleanlyWithTheStoreClosed) {
+  for (const int sig : {SIGTERM, SIGINT}) {
+    sbtest::TempDir dir;
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      const std::string bin = std::string(SB_BINARY_DIR) + "/stickbrawl";
+      const int out = open("/dev/null", O_WRONLY);
+      dup2(out, 1), dup2(out, 2);
+      execl(bin.c_str(), bin.c_str(), "--headless", "--scene", "TestArena", "--soak", "100000", "--seconds", "60",
+            "--data-dir", dir.path().c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Once the store is open the run is under way.
+    for (int i = 0; i < 200 && !std::filesystem::exists(dir.file("store.db")); ++i) usleep(20000);
+    usleep(200000);
+    kill(pid, sig);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of ending the run";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("store.db-wal"))) << "the store was left open";
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // A damaged store file is kept aside under a new name, the log says so, and a fresh store starts.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -133,6 +135,60 @@ TEST(StoreDamageTwice, AnEmptyFileIsAFreshStoreNotDamage) {
   auto s = sb::Store::openFile(file);
   EXPECT_EQ(s->damagedCopy(), "");
   EXPECT_TRUE(s->onDisk());
+}
+
+}  // namespace
+
+namespace {
+
+// What a process killed in the middle of a session leaves: the file and its journal companions.
+TEST(StoreDamageCompanions, GoAsideWithTheDamagedFile) {
+  sbtest::TempDir dir;
+  const std::string file = dir.file("store.db");
+  writeHealthyStore(file);
+  const std::string wal = garbage(5000), shm = garbage(32768);
+  std::ofstream(file + "-wal", std::ios::binary) << wal;
+  std::ofstream(file + "-shm", std::ios::binary) << shm;
+  overwrite(file, 0, garbage(fs::file_size(file)));
+
+  auto s = sb::Store::openFile(file);
+  ASSERT_FALSE(s->damagedCopy().empty());
+  EXPECT_EQ(readAll(s->damagedCopy() + "-wal"), wal);
+  EXPECT_EQ(readAll(s->damagedCopy() + "-shm"), shm);
+  EXPECT_EQ(s->getInt("COIN"), 0);
+}
+
+// Opened by a user who may only read the file: the game says so at once, still reads what was saved, and keeps
+// every flush failing visibly rather than pretending. Runs as an unprivileged user, since root writes anyway.
+TEST(StoreReadOnly, IsSaidAtOpenAndTheSavedValuesStillRead) {
+  sbtest::TempDir dir;
+  const std::string file = dir.file("store.db");
+  {
+    auto s = sb::Store::openFile(file);
+    s->setInt("COIN", 4242);
+    ASSERT_TRUE(s->flush());
+  }
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(dir.path(), fs::perms::all);  // the folder stays writable: SQLite keeps its companions there
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    sb::log::setQuiet(true);
+    sb::log::clearCaptured();
+    auto s = sb::Store::openFile(file);
+    if (s->getInt("COIN") != 4242) _exit(11);
+    if (sb::log::captured().find("can only be read") == std::string::npos) _exit(12);
+    s->setInt("COIN", 1);
+    if (s->flush()) _exit(13);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10: cannot drop root, 11: values lost, 12: not said at open, 13: flush claimed success";
+  auto again = sb::Store::openFile(file);
+  EXPECT_EQ(again->getInt("COIN"), 4242);
 }
 
 }  // namespace

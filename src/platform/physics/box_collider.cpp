@@ -5,12 +5,12 @@
 namespace sb {
 
 void BoxCollider::describe(FieldTable<BoxCollider>& t) {
-  t.field("size", &BoxCollider::size)
-      .field<Vec2>("offset", &BoxCollider::offset)
+  t.field("size", &BoxCollider::size, kColliderSize)
+      .field<Vec2>("offset", &BoxCollider::offset, kColliderOffset)
       .field<bool>("isTrigger", &BoxCollider::isTrigger)
       .field<float>("friction", &BoxCollider::friction)
       .field<float>("bounciness", &BoxCollider::bounciness)
-      .field<float>("density", &BoxCollider::density);
+      .field<float>("density", &BoxCollider::density, kColliderDensity);
 }
 
 Collider::Shape BoxCollider::shapeIn(const Affine& toBody) const {

@@ -6,12 +6,12 @@
 namespace sb {
 
 void CircleCollider::describe(FieldTable<CircleCollider>& t) {
-  t.field("radius", &CircleCollider::radius)
-      .field<Vec2>("offset", &CircleCollider::offset)
+  t.field("radius", &CircleCollider::radius, kColliderSize)
+      .field<Vec2>("offset", &CircleCollider::offset, kColliderOffset)
       .field<bool>("isTrigger", &CircleCollider::isTrigger)
       .field<float>("friction", &CircleCollider::friction)
       .field<float>("bounciness", &CircleCollider::bounciness)
-      .field<float>("density", &CircleCollider::density);
+      .field<float>("density", &CircleCollider::density, kColliderDensity);
 }
 
 Collider::Shape CircleCollider::shapeIn(const Affine& toBody) const {

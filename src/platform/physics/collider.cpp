@@ -87,6 +87,7 @@ void Collider::attachTo(Body* b) {
               std::to_string(2 * kSmallest) + " across");
   s.radius = std::max(s.radius, kSmallest);
   s.half = {std::max(s.half.x, kSmallest), std::max(s.half.y, kSmallest)};
+  if (!fitsItsBody(s, b)) return;
 
   b2PolygonShape box;
   b2CircleShape circle;
@@ -109,6 +110,22 @@ void Collider::attachTo(Body* b) {
   built_ = {currentShape(), friction, bounciness, density, isTrigger};
   if (b) b->applyMass();
   w->takeOverSoon(*this);
+}
+
+bool Collider::fitsItsBody(const Shape& s, const Body* b) {
+  const float extent = s.circle ? s.radius : std::hypot(s.half.x, s.half.y);
+  const bool finite = std::isfinite(s.center.x) && std::isfinite(s.center.y) && std::isfinite(extent) &&
+                      std::isfinite(s.angle);
+  // A shape far off its body's origin against its own size leaves the body no rotational inertia in float
+  // precision, and Box2D aborts on that; static geometry has no inertia to lose.
+  const bool massive = b && b->bodyType == BodyType::Dynamic && !isTrigger && density > 0;
+  const bool fits = finite && (!massive || std::hypot(s.center.x, s.center.y) <= kMaxOffsetPerExtent * extent);
+  if (!fits && !refusedLogged_) {
+    refusedLogged_ = true;
+    log::error(typeName() + " on \"" + object().name() + "\" is left out of the physics: its shape lies too far from its " +
+               "body for its size, or is not finite");
+  }
+  return fits;
 }
 
 void Collider::detach() {

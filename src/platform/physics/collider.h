@@ -58,6 +58,7 @@ class Collider : public Behavior {
   Body* findBody() const;
   void attach();
   void attachTo(Body* b);
+  bool fitsItsBody(const Shape& s, const Body* b);  // logs once when it does not
   void detach();
   void takeOverFields();  // fields written by code since the fixture was made
   Shape currentShape() const;
@@ -67,7 +68,15 @@ class Collider : public Behavior {
   Body* body_ = nullptr;
   Built built_;
   int ignoredPairs_ = 0;  // collider pairs ignored with this one
+  bool refusedLogged_ = false;
 };
+
+// What scene data may ask of a shape, on top of the general bound on numbers.
+inline constexpr NumberRange kColliderSize{0, 1000};
+inline constexpr NumberRange kColliderOffset{-1000, 1000};
+inline constexpr NumberRange kColliderDensity{0, 1e4};
+// How far a dynamic body's shape may lie from the body's origin, in multiples of its own extent.
+inline constexpr float kMaxOffsetPerExtent = 1000.0f;
 
 class BoxCollider : public Collider {
  public:

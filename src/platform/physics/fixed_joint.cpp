@@ -9,8 +9,8 @@ namespace sb {
 
 void FixedJoint::describe(FieldTable<FixedJoint>& t) {
   t.field("connectedBody", &FixedJoint::connectedBody)
-      .field("anchor", &FixedJoint::anchor)
-      .field("connectedAnchor", &FixedJoint::connectedAnchor)
+      .field("anchor", &FixedJoint::anchor, kJointAnchor)
+      .field("connectedAnchor", &FixedJoint::connectedAnchor, kJointAnchor)
       .field("autoConfigureConnectedAnchor", &FixedJoint::autoConfigureConnectedAnchor)
       .field("frequency", &FixedJoint::frequency)
       .field("dampingRatio", &FixedJoint::dampingRatio)

@@ -12,8 +12,8 @@ namespace sb {
 
 void HingeJoint::describe(FieldTable<HingeJoint>& t) {
   t.field("connectedBody", &HingeJoint::connectedBody)
-      .field("anchor", &HingeJoint::anchor)
-      .field("connectedAnchor", &HingeJoint::connectedAnchor)
+      .field("anchor", &HingeJoint::anchor, kJointAnchor)
+      .field("connectedAnchor", &HingeJoint::connectedAnchor, kJointAnchor)
       .field("autoConfigureConnectedAnchor", &HingeJoint::autoConfigureConnectedAnchor)
       .field("useLimits", &HingeJoint::useLimits)
       .field("lowerAngle", &HingeJoint::lowerAngle)

@@ -17,6 +17,9 @@ namespace sb {
 
 class Body;
 
+// Anchors in scene data: a joint far from its bodies cannot hold them in float precision.
+inline constexpr NumberRange kJointAnchor{-1000, 1000};
+
 // Welds two bodies. frequency 0 = rigid. A joint whose reaction force passes breakForce is removed (the
 // component is destroyed) at the end of that step.
 class FixedJoint : public Behavior {

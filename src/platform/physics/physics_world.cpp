@@ -9,6 +9,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/joints.h"
 #include "platform/physics/world_impl.h"
+#include "platform/runtime/json_brief.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 
@@ -198,7 +199,7 @@ int iterationSetting(const nlohmann::json& physics, const char* key, int fallbac
   if (!physics.contains(key)) return fallback;
   const auto& v = physics[key];
   if (v.is_number_integer() && v.get<int>() > 0) return v.get<int>();
-  log::error("scenes/" + scene + ".json: settings.physics." + key + " must be a positive integer, not " + v.dump() +
+  log::error("scenes/" + scene + ".json: settings.physics." + key + " must be a positive integer, not " + briefJson(v) +
              "; using " + std::to_string(fallback));
   return fallback;
 }

@@ -1,16 +1,38 @@
 #include "platform/runtime/fields.h"
 
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+#include "platform/runtime/json_brief.h"
+
 #include "platform/runtime/scene_object.h"
 
 namespace sb {
 
 namespace detail {
 void badValue(const char* expected, const nlohmann::json& j) {
-  throw LoadError(std::string("expected ") + expected + ", got " + j.dump());
+  throw LoadError(std::string("expected ") + expected + ", got " + briefJson(j));
 }
 float number(const nlohmann::json& j) {
   if (!j.is_number()) badValue("a number", j);
-  return j.get<float>();
+  const double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > kMaxMagnitude) badValue("a finite number within +-1e6", j);
+  return static_cast<float>(v);
+}
+int integer(const nlohmann::json& j) {
+  constexpr auto lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  if (j.is_number_unsigned() && j.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)) return j.get<int>();
+  if (j.is_number_integer() && !j.is_number_unsigned() && j.get<std::int64_t>() >= lo && j.get<std::int64_t>() <= hi)
+    return j.get<int>();
+  badValue("a 32-bit integer", j);
+}
+void inRange(double v, NumberRange r) {
+  if (v < r.lo || v > r.hi) {
+    std::ostringstream m;
+    m << "expected a number from " << r.lo << " to " << r.hi << ", got " << v;
+    throw LoadError(m.str());
+  }
 }
 }  // namespace detail
 

@@ -45,7 +45,11 @@ struct FieldCodec;  // read(V&, const json&, LoadContext&)
 
 namespace detail {
 [[noreturn]] void badValue(const char* expected, const nlohmann::json& j);
-float number(const nlohmann::json& j);
+// Every number in data is finite and at most this large: beyond it sums and squares (inertia, distances)
+// lose all precision, and the physics engine aborts on what comes out.
+inline constexpr double kMaxMagnitude = 1e6;
+float number(const nlohmann::json& j);  // finite, within kMaxMagnitude
+int integer(const nlohmann::json& j);   // a whole number that fits 32 bits
 }  // namespace detail
 
 template <>
@@ -61,10 +65,7 @@ struct FieldCodec<float> {
 };
 template <>
 struct FieldCodec<int> {
-  static void read(int& v, const nlohmann::json& j, LoadContext&) {
-    if (!j.is_number_integer()) detail::badValue("an integer", j);
-    v = j.get<int>();
-  }
+  static void read(int& v, const nlohmann::json& j, LoadContext&) { v = detail::integer(j); }
 };
 template <>
 struct FieldCodec<std::string> {
@@ -136,7 +137,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static void read(E& v, const nlohmann::json& j, LoadContext&) {
     const auto& names = EnumNames<E>::names();
     if (j.is_number_integer()) {
-      const int n = j.get<int>();
+      const int n = detail::integer(j);
       if (n < 0 || n >= static_cast<int>(names.size())) detail::badValue("a known value", j);
       v = static_cast<E>(n);
       return;
@@ -148,6 +149,16 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   }
 };
 
+// The values a number field (or each part of a vector field) may take, on top of the general bound.
+struct NumberRange {
+  double lo, hi;
+};
+namespace detail {
+void inRange(double v, NumberRange r);  // throws LoadError
+inline void inRange(Vec2 v, NumberRange r) { inRange(v.x, r), inRange(v.y, r); }
+inline void inRange(Vec3 v, NumberRange r) { inRange(v.x, r), inRange(v.y, r), inRange(v.z, r); }
+}  // namespace detail
+
 template <class T>
 class FieldTable {
  public:
@@ -156,6 +167,17 @@ class FieldTable {
   FieldTable& field(const char* name, V T::*member) {
     out_.push_back({name, [member](Behavior& b, const nlohmann::json& j, LoadContext& ctx) {
                       FieldCodec<V>::read(static_cast<T&>(b).*member, j, ctx);
+                    }});
+    return *this;
+  }
+  // A number or vector field whose values must lie in range.
+  template <class V>
+  FieldTable& field(const char* name, V T::*member, NumberRange range) {
+    out_.push_back({name, [member, range](Behavior& b, const nlohmann::json& j, LoadContext& ctx) {
+                      V v{};
+                      FieldCodec<V>::read(v, j, ctx);
+                      detail::inRange(v, range);
+                      static_cast<T&>(b).*member = v;
                     }});
     return *this;
   }

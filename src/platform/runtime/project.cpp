@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/json_brief.h"
+
 namespace sb {
 
 namespace {
@@ -27,7 +29,7 @@ Project Project::parse(const std::string& text, const std::string& src) {
   nlohmann::json j;
   try {
     j = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     fail(src, std::string("not valid JSON: ") + e.what());
   }
   if (!j.is_object()) fail(src, "must be a JSON object");
@@ -61,7 +63,7 @@ Project Project::parse(const std::string& text, const std::string& src) {
       unsigned mask = 0;
       for (auto& other : row) {
         const int b = other.is_string() ? p.layerIndex(other.get<std::string>()) : -1;
-        if (b < 0) fail(src, "collisions: row \"" + name + "\" names an unknown layer " + other.dump());
+        if (b < 0) fail(src, "collisions: row \"" + name + "\" names an unknown layer " + briefJson(other));
         mask |= 1u << b;
       }
       // A pair collides unless either side's row leaves the other out.

@@ -44,7 +44,7 @@ std::unique_ptr<nlohmann::json> readAssetJson(const std::string& assetsDir, cons
   auto data = std::make_unique<nlohmann::json>();
   try {
     *data = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw LoadError(file + ": not valid JSON: " + e.what());
   }
   return data;

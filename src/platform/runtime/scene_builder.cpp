@@ -1,5 +1,6 @@
 #include "platform/runtime/scene_builder.h"
 
+#include "platform/runtime/json_brief.h"
 #include "platform/runtime/runtime.h"
 
 namespace sb {
@@ -32,6 +33,20 @@ class SceneBuilder::Context final : public LoadContext {
   SceneBuilder& owner_;
   std::string file_;
 };
+
+namespace {
+// Deeper trees are no scene anyone means to write, and each level costs stack.
+constexpr int kMaxDepth = 128;
+// World units or reference pixels: far beyond any arena or screen, well inside what floats hold exactly enough.
+constexpr NumberRange kPositionRange{-1e5, 1e5};
+constexpr NumberRange kScaleRange{-1e3, 1e3};
+
+struct DepthGuard {
+  int& depth;
+  explicit DepthGuard(int& d) : depth(++d) {}
+  ~DepthGuard() { --depth; }
+};
+}  // namespace
 
 SceneBuilder::SceneBuilder(Runtime& rt, std::string fileName) : rt_(rt), file_(std::move(fileName)) {}
 SceneBuilder::~SceneBuilder() = default;
@@ -67,12 +82,14 @@ void SceneBuilder::readPlacement(SceneObject& o, const json& obj, const std::str
     if (obj.contains("position")) {
       Vec3 p;
       FieldCodec<Vec3>::read(p, obj["position"], none);
+      detail::inRange(p, kPositionRange);
       o.localPos_ = p;
     }
     if (obj.contains("rotation")) o.localRot_ = detail::number(obj["rotation"]);
     if (obj.contains("scale")) {
       Vec3 s;
       FieldCodec<Vec3>::read(s, obj["scale"], none);
+      detail::inRange(s, kScaleRange);
       if (obj["scale"].size() == 2) s.z = 1;
       o.localScale_ = s;
     }
@@ -86,18 +103,21 @@ void SceneBuilder::readPlacement(SceneObject& o, const json& obj, const std::str
   }
   if (obj.contains("tag")) {
     if (!obj["tag"].is_string() || !rt_.project().hasTag(obj["tag"].get<std::string>()))
-      fail(file, path, "field \"tag\": " + obj["tag"].dump() + " is not a tag of the project");
+      fail(file, path, "field \"tag\": " + briefJson(obj["tag"]) + " is not a tag of the project");
     o.tag_ = obj["tag"].get<std::string>();
   }
   if (obj.contains("layer")) {
     const int layer = obj["layer"].is_string() ? rt_.project().layerIndex(obj["layer"].get<std::string>()) : -1;
-    if (layer < 0) fail(file, path, "field \"layer\": " + obj["layer"].dump() + " is not a layer of the project");
+    if (layer < 0) fail(file, path, "field \"layer\": " + briefJson(obj["layer"]) + " is not a layer of the project");
     o.layer_ = layer;
   }
 }
 
+
 SceneObject& SceneBuilder::buildIn(const json& obj, SceneObject* parent, Context& ctx, const std::string& path,
                                    const std::string& file) {
+  const DepthGuard guard(depth_);
+  if (depth_ > kMaxDepth) fail(file, path, "objects nest more than " + std::to_string(kMaxDepth) + " levels deep");
   if (!obj.is_object()) fail(file, path, "an object entry must be a JSON object");
   if (obj.contains("template")) return buildInstance(obj, parent, ctx, path, file);
   if (!obj.contains("name") || !obj["name"].is_string()) fail(file, path, "field \"name\": every object needs a name");
@@ -151,6 +171,8 @@ SceneObject& SceneBuilder::buildInstance(const json& obj, SceneObject* parent, C
     if (!known) fail(file, path, "field \"" + key + "\" is not a template instance field");
   }
   const std::string tpath = obj["template"].get<std::string>();
+  for (const auto& open : openTemplates_)
+    if (open == tpath) fail(file, path, "template \"" + tpath + "\" contains an instance of itself");
   const json* data = nullptr;
   try {
     data = &rt_.templateData(tpath);
@@ -164,7 +186,9 @@ SceneObject& SceneBuilder::buildInstance(const json& obj, SceneObject* parent, C
   const std::string rootName = root.is_object() && root.contains("name") && root["name"].is_string()
                                    ? root["name"].get<std::string>()
                                    : std::string("?");
+  openTemplates_.push_back(tpath);
   SceneObject& o = buildIn(root, parent, tctx, rootName, tfile);
+  openTemplates_.pop_back();
   tctx.templateRoot = &o;
   if (obj.contains("name")) {
     if (!obj["name"].is_string()) fail(file, path, "field \"name\" must be a string");

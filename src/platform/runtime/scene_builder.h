@@ -51,6 +51,8 @@ class SceneBuilder {
   std::vector<SceneObject*> roots_;
   Context* sceneCtx_ = nullptr;
   SceneObject* buildParent_ = nullptr;
+  int depth_ = 0;                          // objects nested inside the one being built
+  std::vector<std::string> openTemplates_;  // the template instances being built, outermost first
 };
 
 }  // namespace sb

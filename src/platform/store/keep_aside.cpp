@@ -2,6 +2,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -31,7 +33,30 @@ std::string freeName(const std::string& path) {
   return name;
 }
 
+bool readSmall(const std::string& path, std::string& out) {
+  constexpr std::uintmax_t kLargest = 64u << 20;  // a store's journal is a few pages; a huge one is not copied
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kLargest || ec) return false;
+  std::ifstream in(path, std::ios::binary);
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return static_cast<bool>(in) || in.eof();
+}
+
+void writeIfAbsent(const std::string& path, const std::string& bytes) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(path, ec))) return;
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 }  // namespace
+
+CompanionSnapshot::CompanionSnapshot(const std::string& path)
+    : hadWal_(readSmall(path + "-wal", wal_)), hadShm_(readSmall(path + "-shm", shm_)) {}
+
+void CompanionSnapshot::restoreBeside(const std::string& aside) const {
+  if (hadWal_) writeIfAbsent(aside + "-wal", wal_);
+  if (hadShm_) writeIfAbsent(aside + "-shm", shm_);
+}
 
 std::string keepAside(const std::string& path) {
   const std::string aside = freeName(path);

@@ -9,4 +9,17 @@ namespace sb {
 // Returns the new name. Throws std::runtime_error when the file cannot be moved.
 std::string keepAside(const std::string& path);
 
+// The companions "-wal" and "-shm" of a file as they are before SQLite opens it: closing a connection
+// checkpoints and deletes them, so a damaged file found on opening would otherwise go aside without them.
+class CompanionSnapshot {
+ public:
+  explicit CompanionSnapshot(const std::string& path);
+  // Writes the snapshot beside the kept-aside file wherever SQLite removed a companion meanwhile.
+  void restoreBeside(const std::string& aside) const;
+
+ private:
+  std::string wal_, shm_;
+  bool hadWal_ = false, hadShm_ = false;
+};
+
 }  // namespace sb

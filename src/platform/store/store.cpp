@@ -15,15 +15,19 @@ std::unique_ptr<Store> Store::openFile(const std::string& path) {
   std::unique_ptr<Store> s(new Store());
   s->path_ = path;
   try {
+    const CompanionSnapshot companions(path);
     try {
       s->file_.emplace(StoreFile::open(path, s->values_));
     } catch (const StoreDamaged& damage) {
       s->values_.clear();
       s->damagedCopy_ = keepAside(path);
+      companions.restoreBeside(s->damagedCopy_);
       log::warn("store: " + path + " is damaged (" + damage.what() + "); kept aside as " + s->damagedCopy_ +
                 "; starting a fresh store");
       s->file_.emplace(StoreFile::open(path, s->values_));
     }
+    if (s->file_->readOnly())
+      log::error("store: " + path + " can only be read; the game plays on, but nothing will be saved in this run");
   } catch (const std::exception& e) {
     s->file_.reset();
     s->values_.clear();

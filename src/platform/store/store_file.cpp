@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include <sqlite3.h>
+
 #include "platform/runtime/log.h"
 
 namespace sb {
@@ -88,6 +90,8 @@ StoreFile StoreFile::open(const std::string& path, StoreValues& out) {
   }
   return StoreFile(std::move(db));
 }
+
+bool StoreFile::readOnly() const { return sqlite3_db_readonly(db_.handle(), "main") == 1; }
 
 void StoreFile::commit(const std::vector<std::pair<std::string, StoreValue>>& rows) {
   db_.exec("BEGIN IMMEDIATE");

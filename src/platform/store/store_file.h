@@ -30,6 +30,8 @@ class StoreFile {
 
   // Writes the rows in one durable transaction: all of them or, on failure (sql::Error), none.
   void commit(const std::vector<std::pair<std::string, StoreValue>>& rows);
+  // The file could only be opened for reading (its permissions, a read-only disk): every commit will fail.
+  bool readOnly() const;
 
  private:
   explicit StoreFile(sql::Db db) : db_(std::move(db)) {}

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/runtime/json_brief.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/scene_object.h"
@@ -84,7 +85,7 @@ void UiAction::invoke() const {
 
 void FieldCodec<UiAction>::read(UiAction& v, const nlohmann::json& j, LoadContext& ctx) {
   if (!j.is_object() || !j.contains("call") || !j["call"].is_string())
-    throw LoadError("expected {\"object\": path, \"call\": \"Type.operation\"}, got " + j.dump());
+    throw LoadError("expected {\"object\": path, \"call\": \"Type.operation\"}, got " + briefJson(j));
   const std::string call = j["call"].get<std::string>();
   if (!UiActions::known(call)) throw LoadError("unknown widget action \"" + call + "\"");
   v.call = call;
