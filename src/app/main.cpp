@@ -9,7 +9,10 @@
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
+#include "app/window_settings.h"
 #include "platform/device/app_quit.h"
+#include "platform/device/local_date.h"
+#include "platform/device/screen_capture.h"
 #include "platform/net/http_fetch.h"
 #include "platform/runtime/log.h"
 #include "platform/store/data_dir.h"
@@ -32,11 +35,27 @@ bool openData(const sb::app::AppOptions& o, bool persistent) {
     const std::string dir = sb::dataDir(o.dataDir);
     sb::log::openFile(dir + "/stickbrawl.log");
     sb::openStore(dir);
+    sb::device::setScreenshotsFolder(dir + "/screenshots");
     return true;
   } catch (const std::exception& e) {
     std::cerr << "stickbrawl: " << e.what() << '\n';
     return false;
   }
+}
+
+// Today for the daily rewards: --date, else STICKBRAWL_DATE, else the clock.
+bool pinDate(const sb::app::AppOptions& o) {
+  std::string text = o.date;
+  const char* env = std::getenv("STICKBRAWL_DATE");
+  if (text.empty() && env && *env) text = env;
+  if (text.empty()) return true;
+  const auto date = sb::device::parseDate(text);
+  if (!date) {
+    std::cerr << "stickbrawl: STICKBRAWL_DATE needs a calendar date as YYYY-MM-DD, not \"" << text << "\"\n";
+    return false;
+  }
+  sb::device::pinLocalDate(date);
+  return true;
 }
 
 int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
@@ -46,7 +65,8 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
     rt->random().seed(opts.seed);
     rt->loadSceneNow(opts.scene.empty() ? rt->project().scenes().front() : opts.scene);
     sb::WindowOptions w;
-    w.fullscreen = opts.fullscreen;
+    if (opts.screenshot.empty()) sb::app::readWindowSettings(w);  // pictures come out the same on every machine
+    w.fullscreen = w.fullscreen || opts.fullscreen;
     w.debugPhysics = opts.debugPhysics;
     w.screenshotPath = opts.screenshot;
     w.frames = opts.frames;
@@ -85,7 +105,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   sb::device::quitOnTerminationSignals();
-  if (!openData(opts, window)) return 2;
+  if (!pinDate(opts) || !openData(opts, window)) return 2;
   sb::app::configureOnline(opts, window);
   const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
   sb::net::cancelAllFetches();

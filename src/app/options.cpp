@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "platform/device/local_date.h"
+
 namespace sb::app {
 
 namespace {
@@ -46,7 +48,9 @@ std::string usage() {
          "  --debug-physics        draw bodies, colliders and joints\n"
          "  --remote-config URL    http(s) address of the remote values (also STICKBRAWL_REMOTE_CONFIG)\n"
          "  --ad-fail ID,ID        these ad units fail to load (tests)\n"
-         "  --offline              the network reads as not reachable\n";
+         "  --offline              the network reads as not reachable\n"
+         "  --date YYYY-MM-DD      the date the game sees as today (daily rewards; also STICKBRAWL_DATE)\n";
+
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -87,6 +91,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!value(o.assetsDir) || o.assetsDir.empty()) return bad("--assets needs a folder");
     } else if (a == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return bad("--screenshot needs a file name");
+    } else if (a == "--date") {
+      if (!value(o.date) || !device::parseDate(o.date)) return bad("--date needs a calendar date as YYYY-MM-DD");
     } else if (a == "--seconds") {
       if (!value(v) || !toDouble(v, o.seconds) || !(o.seconds > 0) || o.seconds > 1e6)
         return bad("--seconds needs a positive number of seconds");

@@ -22,6 +22,7 @@ struct AppOptions {
   int frames = 0;
   bool fullscreen = false;
   bool debugPhysics = false;
+  std::string date;           // "YYYY-MM-DD": the device's date for this run (also STICKBRAWL_DATE); empty: the clock
   std::string remoteConfig;              // empty: STICKBRAWL_REMOTE_CONFIG, else no remote configuration
   std::vector<std::string> failingAdUnits;  // --ad-fail ID,ID
   bool offline = false;                  // the network reads as not reachable

@@ -5,13 +5,16 @@
 #include <algorithm>
 
 #include "app/window_clock.h"
+#include "app/window_settings.h"
 #include "platform/audio/audio_service.h"
 #include "platform/device/app_quit.h"
+#include "platform/device/display_mode.h"
 #include "platform/input/input_service.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_service.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/store/store.h"
 #include "platform/ui/ui_draw.h"
 
 
@@ -52,6 +55,15 @@ class WindowLoop {
       : rt_(rt), render_(render), opts_(opts), frameLimit_(frameLimitFor(opts)) {}
 
   int run() {
+    device::setFullScreenHandler([this](bool on) { setFullscreen(on); });
+    const int code = loop();
+    device::setFullScreenHandler({});
+    store().flush();  // the last window size
+    return code;
+  }
+
+ private:
+  int loop() {
     const bool shot = !opts_.screenshotPath.empty();
     while (running_) {
       pollEvents();
@@ -76,7 +88,6 @@ class WindowLoop {
     return 0;
   }
 
- private:
   static int frameLimitFor(const WindowOptions& o) {
     if (o.frames > 0) return o.frames;
     return o.screenshotPath.empty() ? 0 : 1;
@@ -122,6 +133,7 @@ class WindowLoop {
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
         updateScreenSize();
+        rememberWindowSize();
         break;
       case SDL_WINDOWEVENT_EXPOSED:
         if (paused_) render_.render();  // redraw the frozen frame; nothing advances
@@ -145,12 +157,24 @@ class WindowLoop {
     Screen::setSize(w, h);
   }
 
-  void toggleFullscreen() {
-    SDL_Window* win = render_.window();
-    const bool full = SDL_GetWindowFlags(win) & SDL_WINDOW_FULLSCREEN;
-    if (SDL_SetWindowFullscreen(win, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+  bool fullscreen() const { return SDL_GetWindowFlags(render_.window()) & SDL_WINDOW_FULLSCREEN; }
+
+  void toggleFullscreen() { setFullscreen(!fullscreen()); }
+
+  void setFullscreen(bool on) {
+    if (on != fullscreen() && SDL_SetWindowFullscreen(render_.window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
       log::warn(std::string("window: cannot change full screen: ") + SDL_GetError());
+    app::storeFullScreen(fullscreen());
     updateScreenSize();
+  }
+
+  // The windowed size is what the next run opens with; a full-screen size is the display's, not the player's.
+  void rememberWindowSize() {
+    SDL_Window* win = render_.window();
+    if (fullscreen() || (SDL_GetWindowFlags(win) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(win, &w, &h);
+    app::storeWindowSize(w, h);
   }
 
   // Vsync paces the loop; a software renderer (Xvfb, no GPU) sleeps to the display's rate instead.
@@ -179,9 +203,19 @@ class WindowLoop {
 WindowHandle openWindow(const WindowOptions& opts) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (opts.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  WindowHandle w(SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(opts.width, 64), std::max(opts.height, 64), flags));
-  if (!w) log::error(std::string("window: cannot open a window: ") + SDL_GetError());
+  // A size kept from a larger display would open off screen.
+  int width = std::max(opts.width, 64), height = std::max(opts.height, 64);
+  if (SDL_Rect usable{}; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    width = std::min(width, usable.w);
+    height = std::min(height, usable.h);
+  }
+  WindowHandle w(SDL_CreateWindow(opts.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                  flags));
+  if (!w) {
+    log::error(std::string("window: cannot open a window: ") + SDL_GetError());
+    return w;
+  }
+  SDL_SetWindowMinimumSize(w.get(), app::kMinWindowWidth, app::kMinWindowHeight);
   return w;
 }
 

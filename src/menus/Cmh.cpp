@@ -1,9 +1,9 @@
 #include "menus/Cmh.h"
 
 #include <cstdio>
-#include <filesystem>
 
-#include "platform/render/screenshot.h"
+#include "platform/device/directory.h"
+#include "platform/device/screen_capture.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 
@@ -41,9 +41,7 @@ std::string Cmh::shotPath(const std::string& folder, std::int64_t frame) {
 void Cmh::onFirstFrame() {
   const std::string dir = safeFolder(folder);
   if (dir != folder) sb::log::warn("Cmh: screenshot folder \"" + folder + "\" used as \"" + dir + "\"");
-  std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  if (ec) sb::log::warn("Cmh: cannot create " + dir + ": " + ec.message());
+  sb::device::createDirectory(sb::device::screenshotsFolder() + "/" + dir);
 }
 
 void Cmh::onFrame() {
@@ -51,7 +49,7 @@ void Cmh::onFrame() {
   timecheck += sb::gameTime().deltaTime();
   if (timecheck < kShotInterval) return;
   timecheck = 0;
-  sb::saveScreenshot(shotPath(folder, sb::gameTime().frameCount()));
+  sb::device::saveScreenCapture(shotPath(folder, sb::gameTime().frameCount()));
 }
 
 SB_COMPONENT(Cmh);

@@ -1,6 +1,6 @@
 #pragma once
 // Screenshot recorder: while snap is on, saves a picture every half second of game time, named after the
-// frame counter.
+// frame counter, into its folder under the data folder's "screenshots" folder.
 #include <cstdint>
 #include <string>
 
@@ -13,8 +13,8 @@ class Cmh : public sb::Behavior {
   float timecheck = 0;
   static void describe(sb::FieldTable<Cmh>& t);
 
-  // The folder as a path below the working folder: roots, "." and ".." are dropped, so scene data cannot
-  // send pictures elsewhere. Empty: the default folder.
+  // The folder as a relative path: roots, "." and ".." are dropped, so scene data cannot send pictures out
+  // of the screenshots folder. Empty: the default folder.
   static std::string safeFolder(const std::string& folder);
   // "<folder>/0312 shot.png" for frame 312.
   static std::string shotPath(const std::string& folder, std::int64_t frame);

@@ -31,10 +31,18 @@ TEST(Options, ReadsEveryHeadlessOption) {
   EXPECT_EQ(r.options->dataDir, "/tmp/x");
 }
 
+TEST(Options, TheDateIsACalendarDayAndTheHelpSaysSo) {
+  const auto r = parseOptions({"--date", "2026-12-31"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->date, "2026-12-31");
+  EXPECT_NE(sb::app::usage().find("--date YYYY-MM-DD"), std::string::npos);
+  EXPECT_NE(sb::app::usage().find("STICKBRAWL_DATE"), std::string::npos);
+}
+
 TEST(Options, RefusesWhatItCannotUse) {
   const std::vector<std::vector<std::string>> bad = {
       {"--bogus"}, {"--scene"}, {"--seconds", "-1"}, {"--seconds", "ten"}, {"--seed", "1.5"}, {"--frames", "0"},
-      {"--soak", "0"}};
+      {"--soak", "0"}, {"--date"}, {"--date", "2026-02-30"}, {"--date", "31.12.2026"}};
   for (const auto& args : bad) {
     const auto r = parseOptions(args);
     EXPECT_FALSE(r.options) << args.front();

@@ -70,9 +70,12 @@ struct MenuWorld {
     sb::Screen::setSize(1280, 720);
   }
   sb::Runtime& rt() { return world.rt(); }
-  void load(const std::string& scene) {
+  // The daily-reward window shows on the first start of each day; tests of the other panels close it as a
+  // player would before going on, unless asked to leave it.
+  void load(const std::string& scene, bool leaveDailyWindow = false) {
     rt().loadSceneNow(scene);
     world.frames(2);
+    if (!leaveDailyWindow && shown("btnCloseDaily")) tap("btnCloseDaily");
   }
   void seconds(double s) { world.seconds(s); }
   sb::InputService& input() { return *rt().service<sb::InputService>(); }

@@ -6,10 +6,12 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "platform/device/app_quit.h"
 #include "platform/device/browser.h"
 #include "platform/device/directory.h"
+#include "platform/device/display_mode.h"
 #include "platform/device/local_date.h"
 #include "platform/runtime/log.h"
 
@@ -102,6 +104,29 @@ TEST(Device, TheLocalDateCanBePinnedForTests) {
   EXPECT_EQ(sb::device::localDate(), (sb::device::LocalDate{31, 12, 2025}));
   sb::device::pinLocalDate(std::nullopt);
   EXPECT_EQ(sb::device::localDate().month, today.month);
+}
+
+TEST(Device, DatesAreReadAsRealCalendarDays) {
+  using sb::device::LocalDate;
+  EXPECT_EQ(sb::device::parseDate("2026-12-31"), (LocalDate{31, 12, 2026}));
+  EXPECT_EQ(sb::device::parseDate("2024-02-29"), (LocalDate{29, 2, 2024}));
+  EXPECT_EQ(sb::device::parseDate("2000-02-29"), (LocalDate{29, 2, 2000}));
+  EXPECT_EQ(sb::device::parseDate("0001-01-01"), (LocalDate{1, 1, 1}));
+  for (const char* bad : {"2026-02-29", "1900-02-29", "2026-04-31", "2026-13-01", "2026-00-10", "2026-01-00",
+                          "2026-1-01", "26-01-01", "2026/01/01", "2026-01-01x", "", "abcd-ef-gh", "0000-01-01",
+                          " 2026-01-01"})
+    EXPECT_FALSE(sb::device::parseDate(bad)) << bad;
+}
+
+TEST(Device, AFullScreenWishReachesTheWindowWhenThereIsOne) {
+  std::vector<bool> seen;
+  sb::device::requestFullScreen(true);  // no window: only noted
+  EXPECT_TRUE(sb::device::fullScreenRequested());
+  sb::device::setFullScreenHandler([&seen](bool on) { seen.push_back(on); });
+  sb::device::requestFullScreen(false);
+  sb::device::setFullScreenHandler({});
+  EXPECT_EQ(seen, std::vector<bool>{false});
+  EXPECT_FALSE(sb::device::fullScreenRequested());
 }
 
 TEST(Device, QuittingIsAFlagTheFrontEndPolls) {

@@ -22,7 +22,8 @@ inline sb::InputService& inputOf(sb::Runtime& rt) {
 }
 
 struct UiWorld : TestWorld {
-  explicit UiWorld(sb::Vec2 screen = {1920, 1080}) : TestWorld(fixtureAssets("ui")), input(inputOf(rt())) {
+  explicit UiWorld(sb::Vec2 screen = {1920, 1080}, const std::string& assets = fixtureAssets("ui"))
+      : TestWorld(assets), input(inputOf(rt())) {
     sb::Screen::setSize(static_cast<int>(screen.x), static_cast<int>(screen.y));
     sb::input::clearAxes();
     rootObj = &rt().createObject("Root");

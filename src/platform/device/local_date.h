@@ -1,6 +1,7 @@
 #pragma once
-// Today's date on the local clock. Tests and the headless runner can pin it.
+// Today's date on the local clock. Tests, the headless runner and `--date` / STICKBRAWL_DATE can pin it.
 #include <optional>
+#include <string>
 
 namespace sb::device {
 
@@ -14,5 +15,8 @@ struct LocalDate {
 LocalDate localDate();
 // From now on localDate() answers this (nullopt: the clock again).
 void pinLocalDate(std::optional<LocalDate> date);
+
+// "YYYY-MM-DD" as a real calendar date (leap years counted); nullopt for anything else.
+std::optional<LocalDate> parseDate(const std::string& text);
 
 }  // namespace sb::device

@@ -1,5 +1,6 @@
 #pragma once
-// One short vibration: rumble on the connected game controllers, or, where none can, a "vibrate" log line.
+// One short vibration: rumble on the connected game controllers, else the device's own haptic motor (a
+// phone's vibrator, a rumble device), or, where there is none, a "vibrate" log line.
 namespace sb::device {
 
 void vibrate();
