@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/options.h"
+#include "platform/device/browser.h"
 #include "platform/device/network.h"
 #include "platform/services/online_settings.h"
 
@@ -33,7 +34,7 @@ void addGameServices(Runtime& rt) {
   rt.addService(std::make_unique<RemoteConfig>());
 }
 
-void configureOnline(const AppOptions& options, bool /*window*/) {
+void configureOnline(const AppOptions& options, bool window) {
   OnlineSettings& s = onlineSettings();
   s.remoteConfigUrl = options.remoteConfig;
   if (s.remoteConfigUrl.empty())
@@ -41,6 +42,9 @@ void configureOnline(const AppOptions& options, bool /*window*/) {
   if (const char* key = std::getenv("STICKBRAWL_AD_SDK_KEY"); key && *key) s.adSdkKey = key;
   s.failingAdUnits = {options.failingAdUnits.begin(), options.failingAdUnits.end()};
   device::setForcedOffline(options.offline);
+  // A player closes the placeholder ads in the window; a headless run has nobody to, so they close themselves.
+  s.adPresentation = window ? AdPresentation::OnScreen : AdPresentation::Instant;
+  if (!window) device::setUrlOpener("");  // a headless run opens no browser: the address is logged
 }
 
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, double step) {

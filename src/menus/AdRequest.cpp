@@ -2,7 +2,7 @@
 
 #include "services/max.h"
 
-// The ad wrapper decides what a request shows (an interstitial, the rating prompt, or nothing yet).
+// The interstitial wrapper decides: nothing while advertising is off, at most one advertisement a request.
 void requestInterstitial() {
-  if (max* ads = max::Instance()) ads->ShowInterstitial100();
+  if (auto* m = max::Instance()) m->ShowInterstitial100();
 }

@@ -12,6 +12,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/store/store.h"
+#include "services/WatchVideoGetCoin.h"
 
 void DailyManager::describe(sb::FieldTable<DailyManager>& t) {
   t.field("winDaily", &DailyManager::winDaily)
@@ -109,6 +110,7 @@ bool DailyManager::isToday(const ButtonGetCoin& b) const {
 void DailyManager::clickBackDaily() {
   if (winDaily) winDaily->setActive(false);
   if (sb::AdService* ads = sb::rt().service<sb::AdService>()) ads->hideBanner();
+  if (WatchVideoGetCoin::Instance) WatchVideoGetCoin::Instance->choxemvideo();  // the video offer opens again
 }
 
 void DailyManager::rateApp() { sb::device::openUrl(StartManager::linkSharegame); }

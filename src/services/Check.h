@@ -1,7 +1,6 @@
 #pragma once
 // The connectivity watchdog: every 10 s it shows its no-network panel while the device has no network, and
 // hides it again once the network is back. The panel's button quits.
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 
 class Check : public sb::Behavior {

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 
 class RemoteConfigManager : public sb::Behavior {

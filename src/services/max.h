@@ -6,7 +6,6 @@
 #include <map>
 #include <string>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 
 class RemoteConfigManager;

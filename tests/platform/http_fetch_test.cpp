@@ -32,29 +32,25 @@ struct Case {
 
 TEST(HttpFetch, HostileServersEndInAnErrorWhileFramesKeepStepping) {
   sbtest::LocalHttpServer server;
-  Reply drip{Reply::Kind::Drip, 200, R"({"Adss": true})"};
-  Reply huge{Reply::Kind::Huge};
+  Reply drip(Reply::Kind::Drip, 200, R"({"Adss": true})");
+  Reply huge(Reply::Kind::Huge);
   Reply bigBody = Reply::json(std::string(200 * 1024, ' ') + "{}");
-  Reply toFile{Reply::Kind::Redirect};
-  toFile.location = "file:///etc/passwd";
-  Reply toFtp{Reply::Kind::Redirect};
-  toFtp.location = "ftp://127.0.0.1/config.json";
-  Reply toGood{Reply::Kind::Redirect};
-  toGood.location = server.url("/good");
-  Reply loop{Reply::Kind::Redirect};
-  loop.location = server.url("/loop");
+  Reply toFile = Reply::redirect("file:///etc/passwd");
+  Reply toFtp = Reply::redirect("ftp://127.0.0.1/config.json");
+  Reply toGood = Reply::redirect(server.url("/good"));
+  Reply loop = Reply::redirect(server.url("/loop"));
   const std::vector<Case> cases = {
       {"/good", Reply::json(R"({"Adss": true})"), true, ""},
       {"/moved", toGood, true, ""},
       {"/drip", drip, false, "timed out"},
-      {"/silent", Reply{Reply::Kind::Silent}, false, "timed out"},
+      {"/silent", Reply(Reply::Kind::Silent), false, "timed out"},
       {"/huge", huge, false, "larger than 65536"},
       {"/big", bigBody, false, "larger than 65536"},
       {"/file", toFile, false, "not http or https"},
       {"/ftp", toFtp, false, "not http or https"},
       {"/loop", loop, false, "redirects"},
-      {"/empty", Reply{Reply::Kind::Empty}, false, "mpty reply"},
-      {"/missing", Reply{Reply::Kind::Body, 404, "no"}, false, "HTTP status 404"},
+      {"/empty", Reply(Reply::Kind::Empty), false, "mpty reply"},
+      {"/missing", Reply(Reply::Kind::Body, 404, "no"), false, "HTTP status 404"},
   };
   for (const auto& c : cases) server.route(c.path, c.reply);
 
@@ -96,7 +92,7 @@ TEST(HttpFetch, OnlyAbsoluteWebAddressesAreFetched) {
 
 TEST(HttpFetch, CancellingCutsARunningFetchShortAndStillCompletes) {
   sbtest::LocalHttpServer server;
-  server.route("/silent", Reply{Reply::Kind::Silent});
+  server.route("/silent", Reply(Reply::Kind::Silent));
   sbtest::TestWorld w;
   std::optional<sb::net::FetchResult> result;
   sb::net::FetchLimits slow;

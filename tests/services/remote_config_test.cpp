@@ -97,19 +97,17 @@ struct Hostile {
 };
 
 TEST_F(RemoteConfigTest, HostileAnswersLeaveEveryDefaultWithOneLogLine) {
-  Reply toFile{Reply::Kind::Redirect};
-  toFile.location = "file:///etc/passwd";
-  Reply toOther{Reply::Kind::Redirect};
-  toOther.location = "gopher://127.0.0.1/1";
+  Reply toFile = Reply::redirect("file:///etc/passwd");
+  Reply toOther = Reply::redirect("gopher://127.0.0.1/1");
   const Hostile cases[] = {
       {"malformed", Reply::json(R"({"Adss": true,)"), "not valid JSON"},
       {"array", Reply::json(R"([{"Adss": true}])"), "not a JSON object"},
       {"emptybody", Reply::json(""), "not valid JSON"},
-      {"empty", Reply{Reply::Kind::Empty}, "Empty reply"},
-      {"huge", Reply{Reply::Kind::Huge}, "larger than"},
+      {"empty", Reply(Reply::Kind::Empty), "Empty reply"},
+      {"huge", Reply(Reply::Kind::Huge), "larger than"},
       {"file", toFile, "not http or https"},
       {"other", toOther, "not http or https"},
-      {"silent", Reply{Reply::Kind::Silent}, "timed out"},
+      {"silent", Reply(Reply::Kind::Silent), "timed out"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,7 +147,7 @@ TEST_F(RemoteConfigTest, OneFetchARunAndTheManagerOutlivesSceneLoads) {
 }
 
 TEST_F(RemoteConfigTest, AHangingServerNeverHoldsUpAFrame) {
-  server.route("/config.json", Reply{Reply::Kind::Silent});
+  server.route("/config.json", Reply(Reply::Kind::Silent));
   sb::onlineSettings().remoteConfigUrl = server.url("/config.json");
   auto& m = rt().createObject("Remote").addComponent<RemoteConfigManager>();
   world->frames(120);  // two seconds of game time while the server says nothing

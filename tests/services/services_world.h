@@ -47,6 +47,7 @@ class ServicesWorld : public ::testing::Test {
     sb::closeStore();
     sb::device::setUrlOpener("xdg-open");
     sb::device::setForcedOffline(false);
+    sb::device::setReachabilityOverride(std::nullopt);
     sb::onlineSettings() = sb::OnlineSettings{};
     std::filesystem::remove_all(dir_);
   }

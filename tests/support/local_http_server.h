@@ -18,15 +18,22 @@ struct Reply {
     Redirect,  // 302 to location
     Huge,      // 200 and hugeBytes of body without a length
   };
-  Kind kind = Kind::Body;
-  int status = 200;
+  explicit Reply(Kind k = Kind::Body, int s = 200, std::string b = {}, std::string type = "application/json")
+      : kind(k), status(s), body(std::move(b)), contentType(std::move(type)) {}
+  static Reply json(std::string body) { return Reply(Kind::Body, 200, std::move(body)); }
+  static Reply redirect(std::string to) {
+    Reply r(Kind::Redirect);
+    r.location = std::move(to);
+    return r;
+  }
+
+  Kind kind;
+  int status;
   std::string body;
-  std::string contentType = "application/json";
+  std::string contentType;
   std::string location;
   double dripInterval = 0.25;
   std::size_t hugeBytes = 4 << 20;
-
-  static Reply json(std::string body) { return {Kind::Body, 200, std::move(body)}; }
 };
 
 class LocalHttpServer {

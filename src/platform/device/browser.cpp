@@ -76,6 +76,10 @@ bool openUrl(const std::string& url) {
     log::warn("refused to open \"" + url + "\": only http and https addresses are opened");
     return false;
   }
+  if (opener().empty()) {
+    log::info("open " + url);
+    return true;
+  }
   const std::string program = resolveProgram(opener());
   if (program.empty() || !spawnDetached(program, url)) {
     log::warn("could not open " + url + " with " + opener());

@@ -9,7 +9,8 @@ namespace sb::device {
 bool isWebAddress(const std::string& url);
 // False (and a log line) when the address is refused or the opener could not be started.
 bool openUrl(const std::string& url);
-// The program that opens addresses (default "xdg-open", found on PATH); tests put a recorder here.
+// The program that opens addresses (default "xdg-open", found on PATH); tests put a recorder here. An empty
+// name opens nothing and logs "open ADDRESS" instead (headless runs).
 void setUrlOpener(const std::string& program);
 
 }  // namespace sb::device

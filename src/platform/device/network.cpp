@@ -9,10 +9,12 @@
 namespace sb::device {
 namespace {
 std::atomic<bool> offline{false};
-}
+std::atomic<int> override{-1};  // -1 none, 0 not reachable, 1 reachable
+}  // namespace
 
 bool networkReachable() {
   if (offline) return false;
+  if (override >= 0) return override == 1;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool up = false;
@@ -28,6 +30,7 @@ bool networkReachable() {
 }
 
 void setForcedOffline(bool on) { offline = on; }
+void setReachabilityOverride(std::optional<bool> reachable) { override = reachable ? (*reachable ? 1 : 0) : -1; }
 bool forcedOffline() { return offline; }
 
 }  // namespace sb::device

@@ -103,12 +103,15 @@ class Workers {
   }
   ~Workers() { cancelAll(); }
 
-  void start(std::string url, FetchLimits limits, std::function<void(FetchResult)> done) {
+  void start(std::string url, FetchLimits limits, std::function<void(FetchResult)> done,
+             std::function<void(FetchResult&)> onWorker) {
     std::lock_guard lock(mutex_);
     reapLocked();
     auto& job = jobs_.emplace_back();
-    job.thread = std::thread([this, &job, url = std::move(url), limits, done = std::move(done)]() mutable {
+    job.thread = std::thread([this, &job, url = std::move(url), limits, done = std::move(done),
+                              onWorker = std::move(onWorker)]() mutable {
       FetchResult r = run(url, limits, &cancel_);
+      if (onWorker) onWorker(r);
       completions().post([done = std::move(done), r = std::move(r)]() mutable { done(std::move(r)); });
       job.finished = true;
     });
@@ -164,8 +167,9 @@ FetchResult fetchBlocking(const std::string& url, const FetchLimits& limits) {
   return run(url, limits, nullptr);
 }
 
-void fetchAsync(const std::string& url, const FetchLimits& limits, std::function<void(FetchResult)> done) {
-  workers().start(url, limits, std::move(done));
+void fetchAsync(const std::string& url, const FetchLimits& limits, std::function<void(FetchResult)> done,
+                std::function<void(FetchResult&)> onWorker) {
+  workers().start(url, limits, std::move(done), std::move(onWorker));
 }
 
 std::size_t fetchesRunning() { return workers().running(); }

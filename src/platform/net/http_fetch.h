@@ -24,8 +24,10 @@ struct FetchResult {
 
 // Blocks the calling thread: the worker's half, and tools.
 FetchResult fetchBlocking(const std::string& url, const FetchLimits& limits = {});
-// Runs the fetch on a worker thread and returns at once; done runs later on the main thread.
-void fetchAsync(const std::string& url, const FetchLimits& limits, std::function<void(FetchResult)> done);
+// Runs the fetch on a worker thread and returns at once; done runs later on the main thread. onWorker, when
+// given, runs on the worker thread first with the result (heavy work such as decoding stays off the frame).
+void fetchAsync(const std::string& url, const FetchLimits& limits, std::function<void(FetchResult)> done,
+                std::function<void(FetchResult&)> onWorker = {});
 // Fetches still running.
 std::size_t fetchesRunning();
 // Cuts every running fetch short and waits for its thread; their completions are still posted.

@@ -4,7 +4,6 @@
 // down and then ends as completed, while closing it before that ends it as not completed.
 #include <string>
 
-#include "platform/runtime/scene_object.h"  // before fields.h: its reference codec needs the full type
 #include "platform/runtime/fields.h"
 #include "platform/ui/ui_label.h"
 

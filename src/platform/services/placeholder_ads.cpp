@@ -71,7 +71,8 @@ void PlaceholderAds::hideBanner() {
 void PlaceholderAds::finishShowing(bool completed) {
   if (!showing_) return;
   showing_ = false;
-  screen_.reset();  // the screen takes itself away
+  if (screen_) rt_.destroy(*screen_);  // a second destroy of the same object is harmless
+  screen_.reset();
   closeNextFrame_ = false;
   auto done = std::exchange(done_, {});
   unit_.clear();
