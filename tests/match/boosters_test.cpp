@@ -157,7 +157,7 @@ TEST_F(Boosters, NoneCanBeSpentInTheEndlessLevel) {
 TEST_F(Boosters, AClickSpendsOneBoosterEvenWhenTheSceneAlsoBindsIt) {
   sb::SceneObject& b = make("btnBound", nullptr, false);
   auto& button = b.addComponent<sb::UiButton>();
-  button.onClick.actions.push_back({&b, "BoosterScript.OnClickBtn"});
+  button.onClick.actions.push_back({&b, false, "BoosterScript.OnClickBtn"});
   auto& script = b.addComponent<BoosterScript>();
   script.btn = &button;
   script.index = 1;
