@@ -7,6 +7,7 @@
 #include "fighter/PlayerMovement.h"
 #include "fighter/PlayerNumberTwoMovement.h"
 #include "platform/input/axes.h"
+#include "platform/input/input_service.h"
 #include "platform/runtime/runtime.h"
 #include "weapons/PickUpWeapon.h"
 #include "weapons/StickWeaponScript.h"
@@ -17,6 +18,14 @@ namespace {
 constexpr float kStrikeRange = 4.0f;   // close enough to swing the limbs into the enemy
 constexpr float kFetchRange = 5.0f;    // a free weapon this near is worth a detour
 constexpr double kBackOffSeconds = 0.7;
+
+// The bot's stick goes through the input service, as every other input does (so a recording keeps it).
+void steerAxis(const std::string& axis, float value) {
+  if (auto* input = InputService::find())
+    input->setAxis(axis, value);
+  else
+    input::setAxis(axis, value);
+}
 
 SceneObject* centreOf(SceneObject& root, const char* name) {
   SceneObject* c = root.findChild(name);
@@ -46,8 +55,8 @@ void Bot::drive() {
   SceneObject* player = fighter();
   HealthScript* health = player ? player->getComponent<HealthScript>() : nullptr;
   if (!player || !health || health->deathed) {
-    input::setAxis(axisH_, 0);
-    input::setAxis(axisV_, 0);
+    steerAxis(axisH_, 0);
+    steerAxis(axisV_, 0);
     return;
   }
   const Vec2 me = centreOf(*player, health->isPlayer ? "FollowPoint" : "CenterPoint")->position().xy();
@@ -65,8 +74,8 @@ void Bot::drive() {
     }
   }
   if (best == std::numeric_limits<float>::max()) {
-    input::setAxis(axisH_, 0);
-    input::setAxis(axisV_, 0);
+    steerAxis(axisH_, 0);
+    steerAxis(axisV_, 0);
     return;
   }
 
@@ -127,8 +136,8 @@ void Bot::drive() {
   steer = Vec2{steer.x + jitter(rng_), steer.y + jitter(rng_)};
   // A thumb does not jump: ease towards the new direction.
   steer_ = steer_ + (steer - steer_) * 0.35f;
-  input::setAxis(axisH_, steer_.x);
-  input::setAxis(axisV_, steer_.y);
+  steerAxis(axisH_, steer_.x);
+  steerAxis(axisV_, steer_.y);
 }
 
 }  // namespace sb::app

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -9,10 +10,13 @@
 #include "app/bot_player.h"
 #include "app/level_start.h"
 #include "app/match_report.h"
+#include "app/run_recorder.h"
+#include "app/run_replayer.h"
 #include "app/services.h"
 #include "menus/DailyManager.h"
 #include "platform/device/app_quit.h"
 #include "platform/input/axes.h"
+#include "platform/input/input_recording.h"
 #include "platform/runtime/log.h"
 #include "platform/store/store.h"
 
@@ -31,11 +35,11 @@ void printShopState(std::ostream& out, bool errandDone) {
 }  // namespace
 
 MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsigned long long seed, std::ostream& out,
-                      std::ostream& err) {
+                      std::ostream& err, RunReplayer* replay) {
   MatchOutcome result;
   std::unique_ptr<Runtime> rt;
   try {
-    rt = makeHeadlessRuntime(assetsDir);
+    rt = replay ? makeHeadlessRuntime(assetsDir, replay->clock()) : makeHeadlessRuntime(assetsDir);
   } catch (const std::exception& e) {
     err << "stickbrawl: " << e.what() << '\n';
     return result;
@@ -45,22 +49,45 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
   const std::string scene =
       opts.scene.empty() && !rt->project().scenes().empty() ? rt->project().scenes().front() : opts.scene;
   try {
+    std::optional<RunRecorder> recorder;
+    if (!opts.record.empty()) recorder.emplace(*rt, opts, scene, false);
     applyGameSpeed(opts);
     prepareDirectStart(assetsDir, scene);
     rt->loadSceneNow(scene);
     std::optional<BotPlayer> bot;
     if (opts.bot) bot.emplace(*rt, opts, seed);
     MatchReport report(*rt);
-    const double end = opts.seconds - 1e-9;
-    while (rt->time().realtimeSinceStartup() < end && !device::quitRequested()) {
-      if (bot) bot->beforeFrame();
+    const auto timedFrame = [&] {
       const auto t0 = std::chrono::steady_clock::now();
       rt->frame();
       report.observe(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-      // With --campaign the bot plays on from the end screen; otherwise the run ends there.
-      if (report.matchOver() && !(opts.campaign && bot)) break;
-      if (opts.botShop && bot && bot->stopRequested()) break;
+    };
+    if (replay) {
+      // Exactly the recorded frames, whatever happens in them.
+      while (replay->framesLeft() && !device::quitRequested()) {
+        replay->beforeFrame(*rt);
+        timedFrame();
+        replay->afterFrame(*rt);
+      }
+    } else {
+      const double end = opts.seconds - 1e-9;
+      while (rt->time().realtimeSinceStartup() < end && !device::quitRequested()) {
+        if (bot) bot->beforeFrame();
+        if (recorder) recorder->beforeFrame();
+        timedFrame();
+        if (recorder) recorder->afterFrame();
+        // With --campaign the bot plays on from the end screen; otherwise the run ends there.
+        if (report.matchOver() && !(opts.campaign && bot)) break;
+        if (opts.botShop && bot && bot->stopRequested()) break;
+      }
     }
+    std::ostringstream outcome;
+    report.printOutcome(outcome);
+    if (recorder) {
+      if (!recorder->finish(outcome.str())) throw RecordingError(opts.record + ": cannot be written");
+      err << "stickbrawl: recorded " << recorder->frames() << " frames to " << opts.record << '\n';
+    }
+    if (replay) result.replayMatched = replay->conclude(outcome.str(), out, err);
     result.ok = true;
     result.finite = report.nonFinitePositions() == 0;
     result.frames = rt->time().frameCount();
@@ -83,10 +110,11 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
   return result;
 }
 
-int runHeadless(const AppOptions& opts, const std::string& assetsDir, std::ostream& out, std::ostream& err) {
+int runHeadless(const AppOptions& opts, const std::string& assetsDir, std::ostream& out, std::ostream& err,
+                RunReplayer* replay) {
   if (opts.soak == 0) {
-    const MatchOutcome r = runMatch(opts, assetsDir, opts.seed, out, err);
-    return !r.ok ? 2 : (r.finite ? 0 : 1);
+    const MatchOutcome r = runMatch(opts, assetsDir, opts.seed, out, err, replay);
+    return !r.ok ? 2 : (r.finite && r.replayMatched ? 0 : 1);
   }
   int failed = 0, withDeath = 0;
   long long frames = 0;

@@ -1,5 +1,8 @@
 // Stick Brawl: the window build, and the headless runner for machines without a display.
+#include <chrono>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,14 +10,19 @@
 #include "app/bot_player.h"
 #include "app/headless_runner.h"
 #include "app/level_start.h"
+#include "app/match_report.h"
 #include "app/options.h"
+#include "app/run_recorder.h"
+#include "app/run_replayer.h"
 #include "app/services.h"
 #include "app/window_app.h"
 #include "app/window_clock.h"
 #include "app/window_settings.h"
 #include "platform/device/app_quit.h"
+#include "platform/device/browser.h"
 #include "platform/device/local_date.h"
 #include "platform/device/screen_capture.h"
+#include "platform/input/input_recording.h"
 #include "platform/net/http_fetch.h"
 #include "platform/runtime/game_time.h"
 #include "platform/runtime/log.h"
@@ -61,11 +69,14 @@ bool pinDate(const sb::app::AppOptions& o) {
   return true;
 }
 
-int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
+int runWindow(const sb::app::AppOptions& opts, const std::string& assets, sb::app::RunReplayer* replay) {
   try {
-    // A screenshot run is on the virtual clock: frame N is always the moment N/60 s in, as in a headless run.
+    // A screenshot run is on the virtual clock: frame N is always the moment N/60 s in, as in a headless run. A
+    // replay is on the recorded frame times.
     std::unique_ptr<sb::FrameClock> clock;
-    if (opts.screenshot.empty())
+    if (replay)
+      clock = replay->clock();
+    else if (opts.screenshot.empty())
       clock = std::make_unique<sb::WindowClock>();
     else
       clock = std::make_unique<sb::VirtualClock>();
@@ -73,19 +84,35 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
     sb::app::addGameServices(*rt);
     rt->random().seed(opts.seed);
     const std::string scene = opts.scene.empty() ? rt->project().scenes().front() : opts.scene;
+    std::optional<sb::app::RunRecorder> recorder;
+    if (!opts.record.empty()) recorder.emplace(*rt, opts, scene, true);
     sb::app::applyGameSpeed(opts);
     sb::app::prepareDirectStart(assets, scene);
     rt->loadSceneNow(scene);
     std::unique_ptr<sb::app::BotPlayer> bot;
     sb::WindowOptions w;
-    if (opts.bot) {
-      bot = std::make_unique<sb::app::BotPlayer>(*rt, opts, opts.seed);
-      w.beforeFrame = [&bot, &opts] {
+    if (opts.bot) bot = std::make_unique<sb::app::BotPlayer>(*rt, opts, opts.seed);
+    // Watching costs a little each frame: only when the run's outcome is wanted.
+    std::optional<sb::app::MatchReport> report;
+    if (recorder || replay || opts.report) report.emplace(*rt);
+    std::chrono::steady_clock::time_point started;
+    w.beforeFrame = [&] {
+      if (bot) {
         bot->beforeFrame();
         // At the end screen it stops pressing and the window stays; the shop errand's end ends the run.
         if (opts.botShop && bot->stopRequested()) sb::device::requestQuit();
-      };
-    }
+      }
+      if (recorder) recorder->beforeFrame();
+      if (replay) replay->beforeFrame(*rt);
+      started = std::chrono::steady_clock::now();
+    };
+    w.afterFrame = [&] {
+      if (report)
+        report->observe(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+      if (recorder) recorder->afterFrame();
+      if (replay) replay->afterFrame(*rt);
+    };
+    if (replay) w.frames = static_cast<int>(replay->frames());
     w.width = opts.windowWidth;
     w.height = opts.windowHeight;
     // The player's last window, unless this run names a size or takes a picture (pictures match everywhere).
@@ -93,8 +120,17 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
     w.fullscreen = w.fullscreen || opts.fullscreen;
     w.debugPhysics = opts.debugPhysics;
     w.screenshotPath = opts.screenshot;
-    w.frames = opts.frames;
-    return sb::runWindowApp(*rt, w);
+    if (!replay) w.frames = opts.frames;
+    int code = sb::runWindowApp(*rt, w);
+    std::ostringstream outcome;
+    if (report) report->printOutcome(outcome);
+    if (recorder) {
+      if (!recorder->finish(outcome.str())) throw sb::RecordingError(opts.record + ": cannot be written");
+      std::cerr << "stickbrawl: recorded " << recorder->frames() << " frames to " << opts.record << '\n';
+    }
+    if (report && opts.report) report->print(std::cout);
+    if (replay && code == 0 && !replay->conclude(outcome.str(), std::cout, std::cerr)) code = 1;
+    return code;
   } catch (const std::exception& e) {
     std::cerr << "stickbrawl: " << e.what() << '\n';
     return 2;
@@ -115,9 +151,21 @@ int main(int argc, char** argv) {
     std::cout << sb::app::usage();
     return 0;
   }
+  std::optional<sb::app::RunReplayer> replay;
+  if (!opts.replay.empty()) {
+    try {
+      replay.emplace(opts.replay);
+    } catch (const sb::RecordingError& e) {
+      std::cerr << "stickbrawl: " << e.what() << '\n';
+      return 2;
+    }
+    opts = replay->options(opts);
+  }
   std::string why;
   const bool window = !opts.headless && sb::windowAvailable(&why);
-  if (!opts.headless && !window) {
+  if (!opts.headless && !window && replay) {
+    std::cerr << "stickbrawl: no display (" << why << "), replaying headless\n";
+  } else if (!opts.headless && !window) {
     // Nobody to play: show a bot match instead and report how it went.
     std::cerr << "stickbrawl: no display (" << why << "), running a headless bot match\n";
     opts.bot = opts.report = true;
@@ -129,9 +177,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   sb::device::quitOnTerminationSignals();
-  if (!pinDate(opts) || !openData(opts, window)) return 2;
-  sb::app::configureOnline(opts, window);
-  const int code = window ? runWindow(opts, assetsDir(opts)) : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr);
+  if (replay) {
+    // A replay starts from the recorded saved state in memory; the player's own is never touched.
+    replay->restoreDevice();
+    sb::app::configureOnline(opts, replay->recordedInWindow());
+    if (!window) sb::device::setUrlOpener("");
+  } else {
+    if (!pinDate(opts) || !openData(opts, window)) return 2;
+    sb::app::configureOnline(opts, window);
+  }
+  sb::app::RunReplayer* replaying = replay ? &*replay : nullptr;
+  const int code = window ? runWindow(opts, assetsDir(opts), replaying)
+                          : sb::app::runHeadless(opts, assetsDir(opts), std::cout, std::cerr, replaying);
   sb::net::cancelAllFetches();
   sb::closeStore();
   sb::log::closeFile();

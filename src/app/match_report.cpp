@@ -149,15 +149,9 @@ void MatchReport::watchFraming() {
   if (any) ++offscreenFrames_;
 }
 
-void MatchReport::print(std::ostream& out) const {
-  std::vector<double> sorted = frameMs_;
-  std::sort(sorted.begin(), sorted.end());
-  const double mean = sorted.empty() ? 0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
-  const auto at = [&sorted](std::size_t percent) {
-    return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * percent / 100)];
-  };
-  const double total = std::accumulate(sorted.begin(), sorted.end(), 0.0);
-  const double wallMs = std::chrono::duration<double, std::milli>(lastObserved_ - firstFrame_).count();
+void MatchReport::printOutcome(std::ostream& out) const {
+  const auto flags = out.flags();
+  const auto precision = out.precision();
   out << std::fixed << std::setprecision(3);
   out << "scene: " << rt_.activeSceneName() << '\n';
   out << "result: " << result_ << '\n';
@@ -187,12 +181,31 @@ void MatchReport::print(std::ostream& out) const {
   out << "offscreen_frames: " << offscreenFrames_ << '\n';
   out << "revives: " << revives_ << '\n';
   out << "max_speed_after_revive: " << maxSpeedAfterRevive_ << '\n';
+  out.flags(flags);
+  out.precision(precision);
+}
+
+void MatchReport::print(std::ostream& out) const {
+  printOutcome(out);
+  std::vector<double> sorted = frameMs_;
+  std::sort(sorted.begin(), sorted.end());
+  const double mean = sorted.empty() ? 0 : std::accumulate(sorted.begin(), sorted.end(), 0.0) / sorted.size();
+  const auto at = [&sorted](std::size_t percent) {
+    return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, sorted.size() * percent / 100)];
+  };
+  const double total = std::accumulate(sorted.begin(), sorted.end(), 0.0);
+  const double wallMs = std::chrono::duration<double, std::milli>(lastObserved_ - firstFrame_).count();
+  const auto flags = out.flags();
+  const auto precision = out.precision();
+  out << std::fixed << std::setprecision(3);
   out << "frame_ms_mean: " << mean << '\n';
   out << "frame_ms_p50: " << at(50) << '\n';
   out << "frame_ms_p99: " << at(99) << '\n';
   out << "frame_ms_max: " << (sorted.empty() ? 0 : sorted.back()) << '\n';
   // The whole run's wall time over the sum of its frames: what the bot and this report add.
   out << "wall_over_frames: " << (total > 0 ? wallMs / total : 0) << '\n';
+  out.flags(flags);
+  out.precision(precision);
 }
 
 }  // namespace sb::app

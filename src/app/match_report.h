@@ -22,6 +22,9 @@ class MatchReport {
   // fighter of one side is dead (a side with no fighter at all never ends it).
   bool matchOver() const { return over_; }
   void print(std::ostream& out) const;
+  // The lines of print() that the game decides (all but the frame cost, which is the machine's): a replay of
+  // the run reaches the same ones.
+  void printOutcome(std::ostream& out) const;
 
   int hitsByPlayer() const { return hitsByPlayer_; }
   int hitsByEnemies() const { return hitsByEnemies_; }

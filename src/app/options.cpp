@@ -69,7 +69,10 @@ std::string usage() {
          "  --ad-fail ID,ID        these ad units fail to load (tests)\n"
          "  --offline              the network reads as not reachable\n"
          "  --date YYYY-MM-DD      the date the game sees as today (daily rewards; also STICKBRAWL_DATE)\n"
-         "  --game-speed X         game speed, 0 to 10 (default 1.0, the first-run setting; 0 plays as 0.1)\n";
+         "  --game-speed X         game speed, 0 to 10 (default 1.0, the first-run setting; 0 plays as 0.1)\n"
+         "  --record FILE          write everything the run needs to be played again (input, frame times, checksums)\n"
+         "  --replay FILE          play a recorded run again, headless or in a window, and say where it first\n"
+         "                         differs from the recording\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -108,6 +111,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--ad-fail") {
       if (!value(v) || v.empty()) return bad("--ad-fail needs ad unit identifiers separated by commas");
       o.failingAdUnits = splitList(v);
+    } else if (a == "--record") {
+      if (!value(o.record) || o.record.empty()) return bad("--record needs a file name");
+    } else if (a == "--replay") {
+      if (!value(o.replay) || o.replay.empty()) return bad("--replay needs a recording's file name");
     } else if (a == "--scene") {
       if (!value(o.scene) || o.scene.empty()) return bad("--scene needs a scene name");
     } else if (a == "--data-dir") {
@@ -144,6 +151,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return bad("unknown option \"" + a + "\"");
     }
   }
+  for (const auto& a : args) o.commandLine += (o.commandLine.empty() ? "" : " ") + a;
+  if (!o.replay.empty()) {
+    if (!o.record.empty()) return bad("--replay and --record: one at a time");
+    if (o.soak > 0) return bad("--replay plays one recorded run, not a --soak");
+    if (o.bot || o.campaign || o.botBoosters || o.botShop) return bad("--replay plays the recorded input; no --bot");
+    if (!o.scene.empty()) return bad("--replay starts where the recording starts; no --scene");
+  }
+  if (!o.record.empty() && o.soak > 0) return bad("--record records one run, not a --soak (record each match alone)");
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 60;
   if (o.campaign || o.botBoosters || o.botShop) o.bot = true;  // all are ways for the bot to play
   // From the launch scene through the menu: longer than a plain run's default.

@@ -33,6 +33,9 @@ struct AppOptions {
   std::vector<std::string> failingAdUnits;  // --ad-fail ID,ID
   bool offline = false;                  // the network reads as not reachable
   std::optional<float> gameSpeed;        // --game-speed: pinned over the stored setting at every level load
+  std::string record;                    // --record FILE: write the run's input and checksums there
+  std::string replay;                    // --replay FILE: play a recorded run again
+  std::string commandLine;               // the arguments as given, for the recording
 };
 
 struct ParseResult {

@@ -48,7 +48,11 @@ void configureOnline(const AppOptions& options, bool window) {
 }
 
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, double step) {
-  auto rt = std::make_unique<Runtime>(loadProject(assetsDir), assetsDir, std::make_unique<VirtualClock>(step));
+  return makeHeadlessRuntime(assetsDir, std::make_unique<VirtualClock>(step));
+}
+
+std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, std::unique_ptr<FrameClock> clock) {
+  auto rt = std::make_unique<Runtime>(loadProject(assetsDir), assetsDir, std::move(clock));
   addGameServices(*rt);
   return rt;
 }

@@ -18,5 +18,7 @@ void addGameServices(Runtime& rt);
 void configureOnline(const AppOptions& options, bool window);
 // A runtime on the virtual clock with every game service: tests, benchmarks and the headless runner.
 std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, double step = 1.0 / 60.0);
+// The same on another clock (a replay's).
+std::unique_ptr<Runtime> makeHeadlessRuntime(const std::string& assetsDir, std::unique_ptr<FrameClock> clock);
 
 }  // namespace sb::app

@@ -76,6 +76,7 @@ class WindowLoop {
       const Uint64 started = SDL_GetPerformanceCounter();
       if (opts_.beforeFrame) opts_.beforeFrame();
       rt_.frame();
+      if (opts_.afterFrame) opts_.afterFrame();
       ++framesRun_;
       if (device::quitRequested()) break;  // the game's own exit button
       if (frameLimit_ > 0 && framesRun_ >= frameLimit_) break;

@@ -18,7 +18,8 @@ struct WindowOptions {
   bool sound = true;           // open the audio device (tests leave it shut)
   std::string screenshotPath;  // empty: none; else written after the last frame (one frame when frames is 0)
   int frames = 0;              // frames to run before quitting; 0: until the window is closed
-  std::function<void()> beforeFrame;  // runs before every frame (the bot)
+  std::function<void()> beforeFrame;  // runs before every frame (the bot, a replay)
+  std::function<void()> afterFrame;   // runs after every frame (a recording, a replay)
 };
 
 // True when SDL can open a display (it is shut again afterwards). why, when given, says what failed.

@@ -23,7 +23,7 @@ Gamepads::~Gamepads() { closeAll(); }
 
 void Gamepads::closeAll() {
   for (const auto& pad : pads_)
-    if (pad.slot >= 0) input::clearSource(slotSource(pad.slot));
+    if (pad.slot >= 0) clearSlot(pad.slot);
   pads_.clear();
 }
 
@@ -51,7 +51,7 @@ void Gamepads::deviceAdded(int deviceIndex) {
 void Gamepads::deviceRemoved(SDL_JoystickID id) {
   const auto it = std::find_if(pads_.begin(), pads_.end(), [id](const Pad& p) { return p.id == id; });
   if (it == pads_.end()) return;
-  if (it->slot >= 0) input::clearSource(slotSource(it->slot));
+  if (it->slot >= 0) clearSlot(it->slot);
   pads_.erase(it);
   fillFreeSlots();
 }
@@ -152,10 +152,19 @@ void Gamepads::write(const Pad& pad) const {
   const float h = dpad(pad.right, pad.left);
   const float v = dpad(pad.up, pad.down);
   // Whichever of stick and pad is pushed further wins; SDL's y grows downwards, ours upwards.
-  input::setSourceAxis(slotSource(pad.slot), kAxisNames[pad.slot][0],
-                       std::fabs(h) > std::fabs(stick.x) ? h : stick.x);
-  input::setSourceAxis(slotSource(pad.slot), kAxisNames[pad.slot][1],
-                       std::fabs(v) > std::fabs(stick.y) ? v : -stick.y);
+  writeSlot(pad.slot, std::fabs(h) > std::fabs(stick.x) ? h : stick.x, std::fabs(v) > std::fabs(stick.y) ? v : -stick.y);
+}
+
+void Gamepads::writeSlot(int slot, float horizontal, float vertical) const {
+  if (slot < 0 || slot >= kSlots) return;
+  input::setSourceAxis(slotSource(slot), kAxisNames[slot][0], horizontal);
+  input::setSourceAxis(slotSource(slot), kAxisNames[slot][1], vertical);
+  if (onWrite_) onWrite_(slot, horizontal, vertical);
+}
+
+void Gamepads::clearSlot(int slot) const {
+  input::clearSource(slotSource(slot));
+  if (onWrite_) onWrite_(slot, 0, 0);
 }
 
 }  // namespace sb

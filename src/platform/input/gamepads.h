@@ -5,6 +5,7 @@
 #include <SDL_gamecontroller.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,11 @@ class Gamepads {
 
   // A pad without hardware in a slot (tests, the bot), created on first use.
   void setVirtualAxis(int slot, SDL_GameControllerAxis axis, float value);
+
+  // Told every value a slot writes to its axes (0, 0 when its pad goes).
+  void onWrite(std::function<void(int slot, float horizontal, float vertical)> fn) { onWrite_ = std::move(fn); }
+  // Writes a slot's axes as its pad would have (a replay, which has no pads).
+  void writeSlot(int slot, float horizontal, float vertical) const;
 
   // Radial dead zone of the left stick, as a fraction of full deflection.
   void setDeadZone(float fraction) { deadZone_ = fraction; }
@@ -56,12 +62,14 @@ class Gamepads {
   int freeSlot() const;
   void fillFreeSlots();
   void write(const Pad& pad) const;
+  void clearSlot(int slot) const;
   Vec2 shapeStick(Vec2 raw) const;
   const void* slotSource(int slot) const { return &slotTokens_[slot]; }
 
   std::vector<Pad> pads_;
   float deadZone_ = 0.2f;
   char slotTokens_[kSlots] = {};
+  std::function<void(int, float, float)> onWrite_;
 };
 
 }  // namespace sb

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <utility>
+
+#include "platform/input/axes.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
@@ -22,6 +25,16 @@ Vec2 windowToPixels(Uint32 windowId, int x, int y) {
   return {static_cast<float>(x) * scale.x, static_cast<float>(y) * scale.y};
 }
 
+RecordedEvent made(RecordedEvent::Kind kind, FingerId finger = 0, Vec2 at = {}, int code = 0, bool down = false) {
+  RecordedEvent e;
+  e.kind = kind;
+  e.finger = finger;
+  e.at = at;
+  e.code = code;
+  e.down = down;
+  return e;
+}
+
 float stickValue(Sint16 raw) {
   const float v = static_cast<float>(raw) / 32767.0f;
   return v < -1.0f ? -1.0f : v;
@@ -34,6 +47,7 @@ InputService::InputService(std::unique_ptr<FingerListener> presses) : presses_(s
 }
 
 InputService::~InputService() {
+  pads_.onWrite({});
   pads_.closeAll();
   if (ownsControllerSubsystem_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -51,6 +65,7 @@ bool InputService::enableGamepads() {
 }
 
 void InputService::handleEvent(const SDL_Event& e) {
+  if (ignoreLive_) return;
   switch (e.type) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -104,7 +119,7 @@ void InputService::handleMouseMotion(const SDL_MouseMotionEvent& e) {
   if (mouseDown_)
     moveFinger(kMouseFinger, px);
   else
-    queue_.push_back({PointerEvent::Kind::Hover, kMouseFinger, px});
+    hover(px);
 }
 
 void InputService::handleKey(const SDL_KeyboardEvent& e) {
@@ -112,7 +127,7 @@ void InputService::handleKey(const SDL_KeyboardEvent& e) {
   // A held arrow keeps moving the focus; a held Enter or Escape acts once.
   if (e.type == SDL_KEYDOWN && nav && (!e.repeat || *nav < NavKey::Press)) navKey(*nav);
   if (e.repeat) return;
-  keys_.setKey(e.keysym.scancode, e.type == SDL_KEYDOWN);
+  setKey(e.keysym.scancode, e.type == SDL_KEYDOWN);
 }
 
 void InputService::handleController(const SDL_Event& e) {
@@ -133,25 +148,97 @@ void InputService::handleController(const SDL_Event& e) {
 }
 
 void InputService::handleWindow(const SDL_WindowEvent& e) {
-  if (e.event != SDL_WINDOWEVENT_FOCUS_LOST) return;
-  // Keys and buttons let go of while another window has the focus never come back as releases.
+  if (e.event == SDL_WINDOWEVENT_FOCUS_LOST) loseFocus();
+}
+
+// Keys and buttons let go of while another window has the focus never come back as releases.
+void InputService::loseFocus() {
+  note(made(RecordedEvent::Kind::FocusLost));
   keys_.releaseAll();
   mouseDown_ = false;
   queue_.push_back({PointerEvent::Kind::CancelAll, 0, std::nullopt});
 }
 
 void InputService::pressFinger(FingerId id, Vec2 px) {
+  note(made(RecordedEvent::Kind::FingerDown, id, px));
   queue_.push_back({PointerEvent::Kind::Press, id, px});
 }
-void InputService::moveFinger(FingerId id, Vec2 px) { queue_.push_back({PointerEvent::Kind::Move, id, px}); }
+void InputService::moveFinger(FingerId id, Vec2 px) {
+  note(made(RecordedEvent::Kind::FingerMove, id, px));
+  queue_.push_back({PointerEvent::Kind::Move, id, px});
+}
 void InputService::releaseFinger(FingerId id, Vec2 px) {
+  note(made(RecordedEvent::Kind::FingerUp, id, px));
   queue_.push_back({PointerEvent::Kind::Release, id, px});
 }
 void InputService::releaseFinger(FingerId id) {
+  note(made(RecordedEvent::Kind::FingerUpWhereItWas, id));
   queue_.push_back({PointerEvent::Kind::Release, id, std::nullopt});
+}
+void InputService::hover(Vec2 px) {
+  note(made(RecordedEvent::Kind::Hover, 0, px));
+  queue_.push_back({PointerEvent::Kind::Hover, kMouseFinger, px});
+}
+void InputService::setKey(SDL_Scancode key, bool down) {
+  note(made(RecordedEvent::Kind::Key, 0, {}, static_cast<int>(key), down));
+  keys_.setKey(key, down);
+}
+void InputService::navKey(NavKey key) {
+  note(made(RecordedEvent::Kind::Nav, 0, {}, static_cast<int>(key)));
+  nav_.push_back(key);
+}
+void InputService::setAxis(const std::string& name, float value) {
+  RecordedEvent e = made(RecordedEvent::Kind::Axis);
+  e.axis = name;
+  e.value = value;
+  note(std::move(e));
+  input::setAxis(name, value);
+}
+
+void InputService::startRecording() {
+  recording_ = true;
+  recorded_.clear();
+  // The pads' axes as the pads write them: a replay has no pads, only what they wrote.
+  pads_.onWrite([this](int slot, float h, float v) {
+    note(made(RecordedEvent::Kind::PadAxes, 0, {h, v}, slot));
+  });
+}
+
+std::vector<RecordedEvent> InputService::takeRecorded() { return std::exchange(recorded_, {}); }
+
+void InputService::note(RecordedEvent e) {
+  if (recording_ && !inFrame_) recorded_.push_back(std::move(e));
+}
+
+void InputService::replay(const RecordedEvent& e) {
+  using K = RecordedEvent::Kind;
+  switch (e.kind) {
+    case K::FingerDown:
+      return pressFinger(e.finger, e.at);
+    case K::FingerMove:
+      return moveFinger(e.finger, e.at);
+    case K::FingerUp:
+      return releaseFinger(e.finger, e.at);
+    case K::FingerUpWhereItWas:
+      return releaseFinger(e.finger);
+    case K::Hover:
+      return hover(e.at);
+    case K::FocusLost:
+      return loseFocus();
+    case K::Key:
+      return setKey(static_cast<SDL_Scancode>(e.code), e.down);
+    case K::Nav:
+      if (e.code <= static_cast<int>(NavKey::Back)) navKey(static_cast<NavKey>(e.code));
+      return;
+    case K::PadAxes:
+      return pads_.writeSlot(e.code, e.at.x, e.at.y);
+    case K::Axis:
+      return setAxis(e.axis, e.value);
+  }
 }
 
 void InputService::beginFrame() {
+  inFrame_ = true;
   std::vector<PointerEvent> events;
   events.swap(queue_);  // a widget's handler may add input of its own: that waits for the next frame
   for (const auto& ev : events) apply(ev);

@@ -11,6 +11,10 @@
 //   at the start of the next frame.
 //
 // The axes ("Horizontal", "Vertical", "Horizontal2", "Vertical2") are read through sb::input::axis().
+//
+// Recording: while on, everything that arrives from outside a frame (events, the synthetic entry points, the
+// pads' axes) is kept as RecordedEvents; replay() feeds them back through the same entry points, and with live
+// input ignored a replay is all the input there is.
 #include <SDL_events.h>
 
 #include <cstdint>
@@ -21,6 +25,7 @@
 #include "platform/core/math.h"
 #include "platform/input/finger_listener.h"
 #include "platform/input/gamepads.h"
+#include "platform/input/input_recording.h"
 #include "platform/input/keyboard_axes.h"
 #include "platform/input/nav_keys.h"
 #include "platform/input/pointer.h"
@@ -50,14 +55,26 @@ class InputService final : public Service {
   void moveFinger(FingerId id, Vec2 px);
   void releaseFinger(FingerId id, Vec2 px);
   void releaseFinger(FingerId id);  // where it last was
-  void keyDown(SDL_Scancode key) { keys_.setKey(key, true); }
-  void keyUp(SDL_Scancode key) { keys_.setKey(key, false); }
+  void keyDown(SDL_Scancode key) { setKey(key, true); }
+  void keyUp(SDL_Scancode key) { setKey(key, false); }
   // A focus key, as a key or pad button press delivers it.
-  void navKey(NavKey key) { nav_.push_back(key); }
+  void navKey(NavKey key);
   // A pad in slot 0 or 1 without hardware; value from -1 to 1 in SDL's sense (stick y grows downwards).
   void padAxis(int slot, SDL_GameControllerAxis axis, float value) {
     pads_.setVirtualAxis(slot, axis, value);
   }
+  // A named axis written directly (the bot's stick), as sb::input::setAxis.
+  void setAxis(const std::string& name, float value);
+
+  // Keeps what arrives from outside a frame from now on.
+  void startRecording();
+  bool recording() const { return recording_; }
+  // What arrived since the last call (the app takes it after each frame: it belonged to that frame).
+  std::vector<RecordedEvent> takeRecorded();
+  // Feeds one recorded event back through the entry point it came through.
+  void replay(const RecordedEvent& e);
+  // Events from the window, touch screen and pads are dropped (a replay is playing).
+  void ignoreLiveInput(bool on) { ignoreLive_ = on; }
   void setDeadZone(float fraction) { pads_.setDeadZone(fraction); }
 
   // The primary pointer: the first finger down (or the mouse).
@@ -71,6 +88,7 @@ class InputService final : public Service {
   int gamepadsConnected() const { return pads_.connectedCount(); }
 
   void beginFrame() override;
+  void endFrame() override { inFrame_ = false; }
 
  private:
   struct PointerEvent {
@@ -86,6 +104,11 @@ class InputService final : public Service {
   void handleController(const SDL_Event& e);
   void handleWindow(const SDL_WindowEvent& e);
   void apply(const PointerEvent& ev);
+  void setKey(SDL_Scancode key, bool down);
+  void hover(Vec2 px);
+  void loseFocus();
+  // Kept when recording, unless the game itself made it during a frame (a replay makes it again then).
+  void note(RecordedEvent e);
 
   std::unique_ptr<FingerListener> presses_;
   std::vector<PointerEvent> queue_;
@@ -95,6 +118,10 @@ class InputService final : public Service {
   Gamepads pads_;
   bool mouseDown_ = false;
   bool ownsControllerSubsystem_ = false;
+  bool recording_ = false;
+  bool inFrame_ = false;
+  bool ignoreLive_ = false;
+  std::vector<RecordedEvent> recorded_;
 };
 
 }  // namespace sb

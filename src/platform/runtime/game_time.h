@@ -49,6 +49,7 @@ class GameTime {
 
   float deltaTime() const { return static_cast<float>(delta_); }          // scaled frame time
   float unscaledDeltaTime() const { return static_cast<float>(realDelta_); }
+  double realFrameSeconds() const { return realDelta_; }                 // unscaledDeltaTime, unrounded
   double time() const { return scaledNow_; }                             // scaled seconds since start
   double realtimeSinceStartup() const { return realNow_; }
   std::int64_t frameCount() const { return frame_; }

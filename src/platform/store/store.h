@@ -39,6 +39,8 @@ class Store {
   // stay pending then and the next flush tries again.
   bool flush();
 
+  // Every value, by key (what a recording of a run starts from).
+  const StoreValues& values() const { return values_; }
   const std::string& path() const { return path_; }  // empty in memory
   bool onDisk() const { return file_.has_value(); }
   const std::string& damagedCopy() const { return damagedCopy_; }  // "" unless a damaged file was moved
