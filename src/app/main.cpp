@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
     // A replay starts from the recorded saved state in memory; the player's own is never touched.
     replay->restoreDevice();
     sb::app::configureOnline(opts, replay->recordedInWindow());
+    replay->restoreOnline();
     if (!window) sb::device::setUrlOpener("");
   } else {
     if (!pinDate(opts) || !openData(opts, window)) return 2;

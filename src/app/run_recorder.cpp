@@ -13,6 +13,7 @@
 #include "platform/input/input_service.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/online_settings.h"
 #include "platform/store/store.h"
 
 namespace sb::app {
@@ -49,6 +50,7 @@ std::vector<std::pair<std::string, std::string>> headerOf(const AppOptions& o, c
       {"ad_fail", joined(o.failingAdUnits)},
       {"remote_config", o.remoteConfig},
       {"window", window ? "1" : "0"},
+      {"ads_on_screen", onlineSettings().adPresentation == AdPresentation::OnScreen ? "1" : "0"},
   };
   // The saved state the run starts from: progress, wallet, settings.
   for (const auto& [key, value] : store().values()) {

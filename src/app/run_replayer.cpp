@@ -12,6 +12,7 @@
 #include "platform/render/camera.h"
 #include "platform/runtime/game_time.h"
 #include "platform/runtime/runtime.h"
+#include "platform/services/online_settings.h"
 #include "platform/store/store.h"
 
 namespace sb::app {
@@ -114,6 +115,11 @@ void RunReplayer::restoreDevice() const {
 }
 
 bool RunReplayer::recordedInWindow() const { return recording_.value("window") == "1"; }
+
+void RunReplayer::restoreOnline() const {
+  onlineSettings().adPresentation =
+      recording_.value("ads_on_screen") == "1" ? AdPresentation::OnScreen : AdPresentation::Instant;
+}
 
 std::unique_ptr<FrameClock> RunReplayer::clock() const {
   std::vector<double> seconds;

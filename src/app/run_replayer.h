@@ -28,6 +28,9 @@ class RunReplayer {
   // The saved state, date and network the recorded run started with.
   void restoreDevice() const;
   bool recordedInWindow() const;
+  // After the online settings are made: the ads show as they did in the recorded run (on screen, or closing
+  // themselves).
+  void restoreOnline() const;
   std::unique_ptr<FrameClock> clock() const;
   std::size_t frames() const { return recording_.frames.size(); }
   bool framesLeft() const { return next_ < recording_.frames.size(); }
