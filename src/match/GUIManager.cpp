@@ -188,12 +188,17 @@ void GUIManager::moveToCamera() {
   object().setPosition({at.x, at.y, object().position().z});
 }
 
-void GUIManager::OnCompleted() {
-  if (ended_) return;
+bool GUIManager::beginEnd() {
+  if (ended_) return false;
   ended_ = true;
   stopMusic();
   BadLogic::pause = true;
   moveToCamera();
+  return true;
+}
+
+void GUIManager::OnCompleted() {
+  if (!beginEnd()) return;
   if (TwoPlayerSolo) {
     if (SoloModeManager::Instance) SoloModeManager::Instance->_OnEndGame("1");  // the winner: player 1
   } else {
@@ -222,11 +227,7 @@ void GUIManager::unlockNextMode() {
 }
 
 void GUIManager::OnLose() {
-  if (ended_) return;
-  ended_ = true;
-  stopMusic();
-  BadLogic::pause = true;
-  moveToCamera();
+  if (!beginEnd()) return;
   if (TwoPlayerSolo) {
     if (SoloModeManager::Instance) SoloModeManager::Instance->_OnEndGame("2");  // the winner: player 2
   } else {
