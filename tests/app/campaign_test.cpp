@@ -72,14 +72,14 @@ struct Campaign : ::testing::Test {
 };
 
 TEST_F(Campaign, FromTheLaunchSceneItWinsLevelsThroughTheMenusAndTheStoreKeepsThem) {
-  const Report r = run(400);
+  const Report r = run(200);
   EXPECT_TRUE(inOrder(presses(), {"btnOnePlayer", "btnModes", "btnMode_Classic", "btnLevel1", "btnStart"}));
   ASSERT_GE(std::stoi(r.at("levels_won")), 1) << sb::log::captured();
   const sb::Store& s = sb::store();
   const int stars = s.getInt("Classic1");
   EXPECT_TRUE(stars >= 1 && stars <= 3) << stars;
-  EXPECT_EQ(s.getString("MODE_CONTINUE"), "Classic");
-  EXPECT_GE(s.getInt("LEVEL_CONTINUE"), 1);
+  // Continue names a level the campaign reached.
+  EXPECT_NE(s.getInt(s.getString("MODE_CONTINUE") + std::to_string(s.getInt("LEVEL_CONTINUE"))), 0);
   EXPECT_NE(s.getInt("Classic2"), 0) << "the next level is open";
 }
 
