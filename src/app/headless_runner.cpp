@@ -78,7 +78,7 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
         if (recorder) recorder->afterFrame();
         // With --campaign the bot plays on from the end screen; otherwise the run ends there.
         if (report.matchOver() && !(opts.campaign && bot)) break;
-        if (opts.botShop && bot && bot->stopRequested()) break;
+        if (bot && bot->stopRequested()) break;  // the shop errand is run, or the campaign has nothing left to win
       }
     }
     std::ostringstream outcome;

@@ -99,8 +99,9 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets, sb::ap
     w.beforeFrame = [&] {
       if (bot) {
         bot->beforeFrame();
-        // At the end screen it stops pressing and the window stays; the shop errand's end ends the run.
-        if (opts.botShop && bot->stopRequested()) sb::device::requestQuit();
+        // At the end screen it stops pressing and the window stays; the end of the shop errand or of the
+        // campaign ends the run.
+        if ((opts.botShop || opts.campaign) && bot->stopRequested()) sb::device::requestQuit();
       }
       if (recorder) recorder->beforeFrame();
       if (replay) replay->beforeFrame(*rt);
