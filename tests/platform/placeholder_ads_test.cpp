@@ -8,6 +8,7 @@
 #include "platform/services/placeholder_ad_screen.h"
 #include "platform/services/placeholder_ads.h"
 #include "platform/ui/ui_button.h"
+#include "platform/ui/ui_rect.h"
 #include "support/test_world.h"
 
 namespace {
@@ -73,6 +74,19 @@ TEST_F(OnScreenAds, TheBannerIsAStripUntilHidden) {
   ads->hideBanner();
   w.frames(1);
   EXPECT_EQ(w.rt().findByName("AdBanner"), nullptr);
+}
+
+TEST_F(OnScreenAds, ABannerAskedForAtTheTopLiesAlongTheTopEdge) {
+  for (const bool top : {false, true}) {
+    ads->showBanner("banner-1", top);
+    w.frames(1);
+    const auto* rect = w.rt().findByName("AdBanner")->findChild("Strip")->getComponent<sb::UiRect>();
+    EXPECT_EQ(rect->anchorMin.y, top ? 1.0f : 0.0f);
+    EXPECT_EQ(rect->anchorMax.y, top ? 1.0f : 0.0f);
+    EXPECT_EQ(rect->pivot.y, top ? 1.0f : 0.0f);
+    ads->hideBanner();
+    w.frames(1);
+  }
 }
 
 }  // namespace

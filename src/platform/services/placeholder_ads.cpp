@@ -6,6 +6,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/services/placeholder_ad_screen.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_rect.h"
 
 namespace sb {
 
@@ -50,7 +51,7 @@ bool PlaceholderAds::showRewarded(const std::string& unit, std::function<void(bo
   return begin("rewarded", unit, std::move(done));
 }
 
-void PlaceholderAds::showBanner(const std::string& unit, bool /*top*/) {
+void PlaceholderAds::showBanner(const std::string& unit, bool top) {
   if (bannerShown_) return;
   bannerShown_ = true;
   log::info("banner " + unit);
@@ -59,6 +60,13 @@ void PlaceholderAds::showBanner(const std::string& unit, bool /*top*/) {
     banner_.reset(b);
     if (SceneObject* u = b->findChild("Strip/Unit"))
       if (auto* l = u->getComponent<UiLabel>()) l->setText("Advertisement  " + unit);
+    // The strip's template lies along the bottom edge; a top banner hangs from the top edge instead.
+    if (SceneObject* strip = b->findChild("Strip"))
+      if (auto* r = strip->getComponent<UiRect>(); r && top) {
+        r->anchorMin = {0, 1};
+        r->anchorMax = {1, 1};
+        r->pivot = {0.5f, 1};
+      }
   }
 }
 
