@@ -143,10 +143,14 @@ void ArenaTheme::dressHazard(sb::SceneObject& o) {
   for (sb::Sprite* s : o.getComponentsInChildren<sb::Sprite>(true))
     if (!saw) s->color = hazard;
   if (saw) {
-    // Steel teeth round a red hub: it spins, and it reads as something to keep away from.
-    auto& hub = addBox(o, "Hub", {0, 0}, {2.0f, 2.0f}, hazard, -2);
-    hub.shape = sb::SpriteShape::Circle;
-    auto& axle = addBox(o, "Axle", {0, 0}, {0.5f, 0.5f}, hazardBase, -1);
+    // Steel teeth round a red ring: it spins, and it reads as something to keep away from.
+    if (sb::SceneObject* ring = o.findChild("Ring"); ring && ring->getComponent<sb::Sprite>()) {
+      ring->getComponent<sb::Sprite>()->color = hazard;
+      return;
+    }
+    auto& ring = addBox(o, "Ring", {0, 0}, {2.0f, 2.0f}, hazard, -1);
+    ring.shape = sb::SpriteShape::Circle;
+    auto& axle = addBox(o, "Axle", {0, 0}, {0.5f, 0.5f}, hazardBase, 0);
     axle.shape = sb::SpriteShape::Circle;
     return;
   }
@@ -161,7 +165,8 @@ void ArenaTheme::dressHazard(sb::SceneObject& o) {
     low = any ? std::min(low, p.y) : p.y;
     any = true;
   }
-  if (any) addBox(o, "Base", {(left + right) * 0.5f, low - 0.12f}, {right - left + 1.0f, 0.5f}, hazardBase, -2);
+  // Its top runs through the spikes' centres, so only their upper halves show: teeth.
+  if (any) addBox(o, "Base", {(left + right) * 0.5f, low - 0.3f}, {right - left + 1.0f, 0.6f}, hazardBase, -2);
 }
 
 void ArenaTheme::putOnGloves() {

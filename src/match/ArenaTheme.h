@@ -5,6 +5,8 @@
 // read as danger, and sets the camera's background; its child "Backdrop" (a picture with
 // BackgroundAutoScale) moves under the main camera so it fills the view wherever the fight goes. A boxer
 // theme also puts gloves on the fighters' fists.
+#include <string>
+
 #include "platform/core/math.h"
 #include "platform/runtime/fields.h"
 
