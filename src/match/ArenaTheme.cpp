@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/render/camera.h"
 #include "platform/render/sprite.h"
@@ -139,10 +140,7 @@ void ArenaTheme::dressPlatform(sb::SceneObject& o, sb::Sprite& s) {
 }
 
 void ArenaTheme::dressHazard(sb::SceneObject& o) {
-  const bool saw = o.componentByTypeName("SawBladeScript") != nullptr;
-  for (sb::Sprite* s : o.getComponentsInChildren<sb::Sprite>(true))
-    if (!saw) s->color = hazard;
-  if (saw) {
+  if (o.componentByTypeName("SawBladeScript")) {
     // Steel teeth round a red ring: it spins, and it reads as something to keep away from.
     if (sb::SceneObject* ring = o.findChild("Ring"); ring && ring->getComponent<sb::Sprite>()) {
       ring->getComponent<sb::Sprite>()->color = hazard;
@@ -154,19 +152,38 @@ void ArenaTheme::dressHazard(sb::SceneObject& o) {
     axle.shape = sb::SpriteShape::Circle;
     return;
   }
-  // A base plate over the lower half of the spikes turns them into teeth standing on it.
+  // Spikes: the teeth (squares turned on a corner) in the danger colour on a dark plate (a long flat piece).
+  std::vector<sb::Sprite*> plates;
   float left = 0, right = 0, low = 0;
-  bool any = false;
-  for (sb::SceneObject* ch : o.children()) {
-    if (!ch->getComponent<sb::Sprite>()) continue;
-    const sb::Vec3 p = ch->localPosition();
-    left = any ? std::min(left, p.x) : p.x;
-    right = any ? std::max(right, p.x) : p.x;
-    low = any ? std::min(low, p.y) : p.y;
-    any = true;
+  bool anyTooth = false;
+  for (sb::Sprite* s : o.getComponentsInChildren<sb::Sprite>(true)) {
+    if (s->size.x > 3 * s->size.y) {
+      s->color = hazardBase;
+      if (&s->object() != &o) plates.push_back(s);
+      continue;
+    }
+    s->color = hazard;
+    if (&s->object() == &o) continue;
+    const sb::Vec3 p = s->object().localPosition();
+    left = anyTooth ? std::min(left, p.x) : p.x;
+    right = anyTooth ? std::max(right, p.x) : p.x;
+    low = anyTooth ? std::min(low, p.y) : p.y;
+    anyTooth = true;
   }
-  // Its top runs through the spikes' centres, so only their upper halves show: teeth.
-  if (any) addBox(o, "Base", {(left + right) * 0.5f, low - 0.3f}, {right - left + 1.0f, 0.6f}, hazardBase, -2);
+  if (!anyTooth) return;
+  // The plate's top runs through the teeth's centres, so only their upper halves show.
+  if (plates.empty()) {
+    addBox(o, "Plate", {(left + right) * 0.5f, low - 0.3f}, {right - left + 1.0f, 0.6f}, hazardBase, -2);
+    return;
+  }
+  for (sb::Sprite* plate : plates) {
+    sb::SceneObject& po = plate->object();
+    const float bottom = po.localPosition().y + plate->offset.y - plate->size.y * 0.5f;
+    const float top = std::max(low, bottom + plate->size.y);
+    plate->size.y = top - bottom;
+    plate->offset.y = bottom + plate->size.y * 0.5f - po.localPosition().y;
+    plate->sortingOrder = std::max(plate->sortingOrder, -2);
+  }
 }
 
 void ArenaTheme::putOnGloves() {

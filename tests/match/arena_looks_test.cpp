@@ -71,7 +71,11 @@ TEST(ArenaTheme, MarksSpikesAndSawsAsDanger) {
     } else {
       ++spikes;
       EXPECT_EQ(hazard->findChild("Spike0")->getComponent<sb::Sprite>()->color, theme.hazard);
-      EXPECT_NE(hazard->findChild("Base"), nullptr);
+      const sb::Sprite& plate = *hazard->findChild("Base")->getComponent<sb::Sprite>();
+      EXPECT_EQ(plate.color, theme.hazardBase);
+      // Its top reaches the teeth's centres: only their points stand above it.
+      const float top = hazard->findChild("Base")->localPosition().y + plate.offset.y + plate.size.y * 0.5f;
+      EXPECT_NEAR(top, hazard->findChild("Spike0")->localPosition().y, 1e-4f);
     }
   }
   EXPECT_GT(spikes, 0);
