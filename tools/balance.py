@@ -3,7 +3,8 @@
 docs/LEVELS.md and its chart docs/levels_curve.svg.
 
     tools/balance.py                    every level, 20 seeds, 6 matches at a time
-    tools/balance.py --only Traps_      just the levels whose scene name starts so (prints, writes nothing)
+    tools/balance.py --only Traps_      just the levels whose scene name starts so, or one level (--only Traps_1);
+                                        prints, writes nothing
     tools/balance.py --check            also fail (exit 1) when the curve breaks one of its rules
 
 Each match runs in a fresh data folder, so every level is played as a first visit: tutorial, mission panel,
@@ -62,7 +63,7 @@ def summarise(runs):
 def curve_problems(rows):
     """The rules the curve must hold, as a list of readable complaints (empty when it holds)."""
     problems = []
-    flat = [(mode, scene, s) for mode, scene, s in rows]
+    flat = list(rows)
     for i, (mode, scene, s) in enumerate(flat):
         if i < 2 and s["rate"] < 90:
             problems.append(f"{scene}: {s['rate']:.0f} % (the first levels want at least 90 %)")
@@ -116,8 +117,7 @@ def svg(modes, rows):
     for rate in range(0, 101, 20):
         parts.append(f'<line x1="{left}" x2="{left + pw}" y1="{y(rate)}" y2="{y(rate)}" stroke="#3A4050"/>')
         parts.append(f'<text x="{left - 10}" y="{y(rate) + 5}" fill="#C9CED8" text-anchor="end">{rate} %</text>')
-    start = 0
-    for key, name, scenes in modes:
+    for key, name, _ in modes:
         idx = [i for i, (m, _, _) in enumerate(rows) if m == key]
         if not idx:
             continue
@@ -135,7 +135,6 @@ def svg(modes, rows):
                          f'<title>{rows[i][1]}: {rows[i][2]["rate"]:.0f} %</title></circle>')
             parts.append(f'<text x="{x(i):.1f}" y="{top + ph + 20}" fill="#C9CED8" text-anchor="middle" '
                          f'font-size="11">{level}</text>')
-        start = b + 1
     parts.append("</svg>")
     return "\n".join(parts) + "\n"
 
@@ -159,7 +158,7 @@ def main():
     ap.add_argument("--first-seed", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=6, help="matches played at once (the machine is shared)")
     ap.add_argument("--seconds", type=float, default=300, help="simulated seconds a match may last")
-    ap.add_argument("--only", default="", help="play only the scenes whose name starts with this; writes nothing")
+    ap.add_argument("--only", default="", help="play only this level, or the levels whose name starts so; writes nothing")
     ap.add_argument("--doc", default=os.path.join(ROOT, "docs", "LEVELS.md"))
     ap.add_argument("--chart", default=os.path.join(ROOT, "docs", "levels_curve.svg"))
     ap.add_argument("--check", action="store_true", help="exit 1 when the curve breaks a rule")
@@ -168,7 +167,9 @@ def main():
         sys.exit(f"balance: no game at {args.game}; build it first (scripts/build.sh build)")
 
     modes = catalogue(args.assets)
-    levels = [(key, scene) for key, _, scenes in modes for scene in scenes if scene.startswith(args.only)]
+    every = [(key, scene) for key, _, scenes in modes for scene in scenes]
+    exact = [(key, scene) for key, scene in every if scene == args.only]
+    levels = exact or [(key, scene) for key, scene in every if scene.startswith(args.only)]
     seeds = range(args.first_seed, args.first_seed + args.seeds)
     runs = {scene: [] for _, scene in levels}
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
