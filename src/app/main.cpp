@@ -120,6 +120,7 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets, sb::ap
     if (opts.screenshot.empty() && !opts.windowGiven) sb::app::readWindowSettings(w);
     w.fullscreen = w.fullscreen || opts.fullscreen;
     w.debugPhysics = opts.debugPhysics;
+    w.watch = opts.watch;
     w.screenshotPath = opts.screenshot;
     if (!replay) w.frames = opts.frames;
     int code = sb::runWindowApp(*rt, w);
