@@ -11,6 +11,7 @@
 #include "fighter/HealthScript.h"
 #include "match/BoosterManager.h"
 #include "match/EndlessModeManager.h"
+#include "match/GUIScreenSpace.h"
 #include "match/MissionManager.h"
 #include "menus/CoinManager.h"
 #include "platform/render/camera.h"
@@ -50,6 +51,7 @@ void MatchReport::watchMatch() {
   if (m.ended && !ended_) {
     result_ = m.result;
     if (m.result == "win") ++levelsWon_;
+    if (const auto* hud = GUIScreenSpace::Instance.get(); hud && !m.endless) matchSeconds_ = hud->timer;
     // Stars count only when won: a loss shows its marks but stores none.
     if (const auto* missions = MissionManager::Instance.get(); missions && !m.endless && !m.twoPlayer)
       stars_ = m.result == "win" ? missions->stars : 0;
@@ -168,6 +170,10 @@ void MatchReport::print(std::ostream& out) const {
   else
     out << "stars: " << stars_ << '\n';
   out << "levels_won: " << levelsWon_ << '\n';
+  if (matchSeconds_ < 0)
+    out << "match_s: none\n";
+  else
+    out << "match_s: " << matchSeconds_ << '\n';
   out << "boosters_used: " << boostersUsed() << '\n';
   out << "simulated_s: " << rt_.time().realtimeSinceStartup() << '\n';
   out << "frames: " << rt_.time().frameCount() << '\n';

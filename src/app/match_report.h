@@ -40,6 +40,7 @@ class MatchReport {
   int coinsEarned() const;
   int stars() const { return stars_; }        // of the last judged match; -1 when none was judged
   int levelsWon() const { return levelsWon_; }
+  double matchSeconds() const { return matchSeconds_; }  // the HUD timer when the last match ended; < 0: none
   int boostersUsed() const { return boostersBefore_ + boostersHere_; }
   // Frames in which a living fighter the fight camera frames had its centre outside the view.
   int offscreenFrames() const { return offscreenFrames_; }
@@ -67,6 +68,7 @@ class MatchReport {
   std::string result_ = "none";
   bool ended_ = false;
   int stars_ = -1, levelsWon_ = 0;
+  double matchSeconds_ = -1;
   int killsBefore_ = 0, killsHere_ = 0, endlessKills_ = -1;
   int boostersBefore_ = 0, boostersHere_ = 0;
   std::map<const void*, FighterSeen> fighters_;

@@ -54,7 +54,7 @@ TEST_F(LevelRun, ClassicOnePlaysToItsEndScreenAndTheStoreKeepsTheOutcome) {
   EXPECT_EQ(st.getInt("LEVEL_CONTINUE"), 1);
   EXPECT_EQ(st.getInt("COIN"), StartManager::kFirstRunCoins + number(r, "coins_earned"));  // first run + the kills
   if (r.at("result") == "win") {
-    EXPECT_EQ(number(r, "kills"), 2);
+    EXPECT_EQ(number(r, "kills"), 1);  // Classic_1 holds one runt
     EXPECT_EQ(st.getInt("Classic1MissionA"), 1);
     EXPECT_EQ(st.getInt("Classic1"), number(r, "stars"));
     EXPECT_GE(number(r, "stars"), 1);
