@@ -3,6 +3,7 @@
 // its coins pay for, else replays won levels to earn the coins, and ends the run once nothing is left to win.
 // Which modes and levels there are is read off the screen; what a level's button shows (open, won, stars) is
 // read from the saved state, as a player reads it off the button.
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_layout.h"
 
 namespace sb::app {
 namespace {
@@ -28,6 +30,10 @@ constexpr std::string_view kUnlockPrefix = "btnUnlock_";
 constexpr std::string_view kLevelPrefix = "btnLevel";
 constexpr std::int32_t kOpenNotWon = 4;  // a level's stored state: open, no star yet
 constexpr int kMostLevels = 99;          // level numbers a mode's keys are looked at up to
+constexpr int kDragsEachWay = 3;         // swipes along the mode list, first towards its end, then back
+constexpr float kDragShare = 0.4f;       // of the screen's width, a swipe
+
+int& modeDrags(BotTurn& t) { return t.memory.match["campaign.modeDrags"]; }
 
 // Run memory: the price of the locked mode the bot saves for (0: none), and whether it replays for coins.
 int& savingFor(BotTurn& t) { return t.memory.run["campaign.savingFor"]; }
@@ -120,11 +126,15 @@ SB_BOT_RULE(campaignLevelList, 48) {
 SB_BOT_RULE(campaignModeList, 47) {
   if (!campaignAtMenu(turn) || !turn.screen.has("btnBackModes")) return std::nullopt;
   Choice firstUnlocked;
+  const ScreenButton* aCard = nullptr;  // where a swipe along the list can start
   for (const ScreenButton& b : turn.screen.buttons()) {
-    if (b.name.rfind(kModePrefix, 0) != 0) continue;
+    const bool mode = b.name.rfind(kModePrefix, 0) == 0;
+    if (mode || b.name.rfind(kUnlockPrefix, 0) == 0) aCard = &b;
+    if (!mode) continue;
     if (!firstUnlocked) firstUnlocked = b.name;
     if (hasOpenLevel(b.name.substr(kModePrefix.size()))) {
       replaying(turn) = 0;
+      modeDrags(turn) = 0;
       return b.name;
     }
   }
@@ -135,13 +145,29 @@ SB_BOT_RULE(campaignModeList, 47) {
     if (price <= CoinManager::coin) {
       savingFor(turn) = 0;
       replaying(turn) = 0;
+      modeDrags(turn) = 0;
       return b.name;
     }
     if (price < cheapest) cheapest = price;
   }
+  // Modes may lie beyond the visible part of the list: look there before settling for a replay or the end. A
+  // swipe starts on a card (one seen earlier when none is in view now) and stays on the screen.
+  if (aCard) {
+    turn.memory.match["campaign.cardX"] = static_cast<int>(aCard->centre.x);
+    turn.memory.match["campaign.cardY"] = static_cast<int>(aCard->centre.y);
+  }
+  if (turn.memory.match.count("campaign.cardX") && modeDrags(turn) < 2 * kDragsEachWay) {
+    const Vec2 screen = ui::screenSize();
+    const Vec2 from{static_cast<float>(turn.memory.match["campaign.cardX"]),
+                    static_cast<float>(turn.memory.match["campaign.cardY"])};
+    const float dx = kDragShare * screen.x * (modeDrags(turn)++ < kDragsEachWay ? -1.0f : 1.0f);
+    turn.drag = BotTurn::Drag{from, {std::clamp(from.x + dx, 1.0f, screen.x - 1.0f), from.y}};
+    return std::nullopt;
+  }
   if (cheapest != INT_MAX && firstUnlocked) {
     savingFor(turn) = cheapest;
     replaying(turn) = 1;
+    modeDrags(turn) = 0;
     return firstUnlocked;
   }
   turn.stop = true;  // every mode open and every level won
