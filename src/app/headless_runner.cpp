@@ -59,7 +59,7 @@ MatchOutcome runMatch(const AppOptions& opts, const std::string& assetsDir, unsi
       report.observe(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       // With --campaign the bot plays on from the end screen; otherwise the run ends there.
       if (report.matchOver() && !(opts.campaign && bot)) break;
-      if (opts.botShop && bot && bot->stopRequested()) break;
+      if (bot && bot->stopRequested()) break;  // the shop errand is run, or the campaign has nothing left to win
     }
     result.ok = true;
     result.finite = report.nonFinitePositions() == 0;

@@ -82,8 +82,9 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
       bot = std::make_unique<sb::app::BotPlayer>(*rt, opts, opts.seed);
       w.beforeFrame = [&bot, &opts] {
         bot->beforeFrame();
-        // At the end screen it stops pressing and the window stays; the shop errand's end ends the run.
-        if (opts.botShop && bot->stopRequested()) sb::device::requestQuit();
+        // At the end screen it stops pressing and the window stays; the end of the shop errand or of the
+        // campaign ends the run.
+        if ((opts.botShop || opts.campaign) && bot->stopRequested()) sb::device::requestQuit();
       };
     }
     w.width = opts.windowWidth;

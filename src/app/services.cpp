@@ -42,8 +42,9 @@ void configureOnline(const AppOptions& options, bool window) {
   if (const char* key = std::getenv("STICKBRAWL_AD_SDK_KEY"); key && *key) s.adSdkKey = key;
   s.failingAdUnits = {options.failingAdUnits.begin(), options.failingAdUnits.end()};
   device::setForcedOffline(options.offline);
-  // A player closes the placeholder ads in the window; a headless run has nobody to, so they close themselves.
-  s.adPresentation = window ? AdPresentation::OnScreen : AdPresentation::Instant;
+  // A player closes the placeholder ads in the window, and the bot does so headless too; a headless run
+  // without the bot has nobody to, so there they close themselves.
+  s.adPresentation = window || options.bot ? AdPresentation::OnScreen : AdPresentation::Instant;
   if (!window) device::setUrlOpener("");  // a headless run opens no browser: the address is logged
 }
 

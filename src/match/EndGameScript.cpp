@@ -4,7 +4,7 @@
 
 #include "match/EndlessModeManager.h"
 #include "match/GUIScreenSpace.h"
-#include "match/show_object.h"
+#include "platform/runtime/show_object.h"
 #include "platform/store/store.h"
 
 namespace {
@@ -12,8 +12,8 @@ constexpr const char* kBestKill = "BESTKILL";
 
 void hideHud() {
   if (GUIScreenSpace* hud = GUIScreenSpace::Instance.get()) {
-    match::show(hud->GUIPlay, false);
-    match::show(hud->btnPause, false);
+    sb::show(hud->GUIPlay, false);
+    sb::show(hud->btnPause, false);
   }
 }
 }  // namespace
@@ -32,26 +32,26 @@ void EndGameScript::onFirstFrame() { object().setActive(false); }
 
 void EndGameScript::onWin() {
   hideHud();
-  match::show(titleWin, true);
-  match::show(titleLose, false);
-  match::show(btnNextLevel, true);
-  match::show(endgameNormal, true);
-  match::show(endLessModeGo, false);
+  sb::show(titleWin, true);
+  sb::show(titleLose, false);
+  sb::show(btnNextLevel, true);
+  sb::show(endgameNormal, true);
+  sb::show(endLessModeGo, false);
 }
 
 void EndGameScript::_onLose(bool endlessMode) {
   hideHud();
   if (endlessMode) {
-    match::show(endgameNormal, false);
-    match::show(endLessModeGo, true);
+    sb::show(endgameNormal, false);
+    sb::show(endLessModeGo, true);
     getBestKill();
     return;
   }
-  match::show(endgameNormal, true);
-  match::show(endLessModeGo, false);
-  match::show(titleLose, true);
-  match::show(titleWin, false);
-  match::show(btnNextLevel, false);
+  sb::show(endgameNormal, true);
+  sb::show(endLessModeGo, false);
+  sb::show(titleLose, true);
+  sb::show(titleWin, false);
+  sb::show(btnNextLevel, false);
 }
 
 std::int32_t EndGameScript::keepBestKill(std::int32_t score) {

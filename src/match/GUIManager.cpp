@@ -15,18 +15,18 @@
 #include "match/MissionManager.h"
 #include "match/PauseGameScript.h"
 #include "match/SoloModeManager.h"
-#include "match/show_object.h"
 #include "menus/CoinManager.h"
 #include "menus/MusicManager.h"
 #include "menus/RAMMode.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/show_object.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_actions.h"
 
 namespace {
-using match::show;
+using sb::show;
 
 constexpr int kMenuScene = 1;
 constexpr double kFixDelay = 0.25;
@@ -43,11 +43,6 @@ constexpr std::int32_t kModeReward = 50;
 constexpr std::int32_t kUnlocked = 4;  // level state: open, not yet completed
 const char* const kTutorial = "canvasTutorial";
 
-
-template <class T>
-void show(const sb::Ref<T>& c, bool on) {
-  if (c) c->object().setActive(on);
-}
 
 void setTimeScale(float s) { sb::gameTime().setTimeScale(s); }
 
@@ -188,12 +183,17 @@ void GUIManager::moveToCamera() {
   object().setPosition({at.x, at.y, object().position().z});
 }
 
-void GUIManager::OnCompleted() {
-  if (ended_) return;
+bool GUIManager::beginEnd() {
+  if (ended_) return false;
   ended_ = true;
   stopMusic();
   BadLogic::pause = true;
   moveToCamera();
+  return true;
+}
+
+void GUIManager::OnCompleted() {
+  if (!beginEnd()) return;
   if (TwoPlayerSolo) {
     if (SoloModeManager::Instance) SoloModeManager::Instance->_OnEndGame("1");  // the winner: player 1
   } else {
@@ -222,11 +222,7 @@ void GUIManager::unlockNextMode() {
 }
 
 void GUIManager::OnLose() {
-  if (ended_) return;
-  ended_ = true;
-  stopMusic();
-  BadLogic::pause = true;
-  moveToCamera();
+  if (!beginEnd()) return;
   if (TwoPlayerSolo) {
     if (SoloModeManager::Instance) SoloModeManager::Instance->_OnEndGame("2");  // the winner: player 2
   } else {

@@ -66,6 +66,8 @@ class GUIManager : public sb::Behavior {
   sb::Routine delay_afterRevive();
 
   void moveToCamera();
+  // The first steps of either end of a match; false when the match has ended already.
+  bool beginEnd();
   void unlockNextMode();
   void loadNextMode();
   void loadNextLevelOfMode();

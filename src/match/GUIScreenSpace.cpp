@@ -6,14 +6,14 @@
 #include "fighter/BadLogic.h"
 #include "match/CountdownReadyEffect.h"
 #include "match/GUIManager.h"
-#include "match/show_object.h"
 #include "menus/CoinManager.h"
 #include "menus/MusicManager.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/show_object.h"
 #include "platform/ui/ui_actions.h"
 
 namespace {
-using match::show;
+using sb::show;
 
 constexpr double kCountdownStep = 1.0;  // seconds of real time between "3", "2", "1", "GO!" and play
 

@@ -2,7 +2,7 @@
 
 #include "match/GUIManager.h"
 #include "match/GUIScreenSpace.h"
-#include "match/show_object.h"
+#include "platform/runtime/show_object.h"
 #include "platform/ui/ui_actions.h"
 
 void SoloModeManager::describe(sb::FieldTable<SoloModeManager>& t) {
@@ -19,37 +19,37 @@ GUIManager* SoloModeManager::controller() const {
 
 void SoloModeManager::onFirstFrame() {
   if (!Instance) Instance = this;
-  match::show(SoloModeEndgame, false);
-  match::show(SoloModePauseGame, false);
+  sb::show(SoloModeEndgame, false);
+  sb::show(SoloModePauseGame, false);
 }
 
 void SoloModeManager::_OnEndGame(const std::string& numberPlayer) {
   if (txtTitle) txtTitle->setText("player " + numberPlayer + " win !");
-  match::show(SoloModeEndgame, true);
-  match::show(SoloModePauseGame, false);
-  match::show(CanvasPlayer2, false);
-  if (GUIScreenSpace* hud = GUIScreenSpace::Instance.get()) match::show(hud->GUIPlay, false);
+  sb::show(SoloModeEndgame, true);
+  sb::show(SoloModePauseGame, false);
+  sb::show(CanvasPlayer2, false);
+  if (GUIScreenSpace* hud = GUIScreenSpace::Instance.get()) sb::show(hud->GUIPlay, false);
 }
 
 void SoloModeManager::clickPause() {
-  match::show(SoloModePauseGame, true);
-  match::show(SoloModeEndgame, false);
-  match::show(CanvasPlayer2, false);
+  sb::show(SoloModePauseGame, true);
+  sb::show(SoloModeEndgame, false);
+  sb::show(CanvasPlayer2, false);
 }
 
 void SoloModeManager::click_Resume() {
-  match::show(SoloModePauseGame, false);
+  sb::show(SoloModePauseGame, false);
   if (GUIManager* gm = controller()) gm->click_UnPause();
-  match::show(CanvasPlayer2, true);
+  sb::show(CanvasPlayer2, true);
 }
 
 void SoloModeManager::click_Menu() {
-  match::show(SoloModeEndgame, false);
+  sb::show(SoloModeEndgame, false);
   if (GUIManager* gm = controller()) gm->ToMainMenu();
 }
 
 void SoloModeManager::click_Retry() {
-  match::show(SoloModeEndgame, false);
+  sb::show(SoloModeEndgame, false);
   if (GUIManager* gm = controller()) gm->click_Restart();
 }
 

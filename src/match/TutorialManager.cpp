@@ -1,8 +1,8 @@
 #include "match/TutorialManager.h"
 
 #include "match/GUIManager.h"
-#include "match/show_object.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/show_object.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_actions.h"
 
@@ -33,12 +33,12 @@ void TutorialManager::onFirstFrame() {
 
 void TutorialManager::showPage(bool pageOne) {
   inTipJoy = pageOne;
-  match::show(joystickTip, pageOne);
-  match::show(ControlTip, !pageOne);
+  sb::show(joystickTip, pageOne);
+  sb::show(ControlTip, !pageOne);
   const auto look = [this](std::size_t i) { return i < spr.size() ? spr[i] : sb::Color{1, 1, 1, 1}; };
   if (statusA) statusA->setColor(look(pageOne ? 0 : 1));
   if (statusB) statusB->setColor(look(pageOne ? 1 : 0));
-  match::show(btnNext, pageOne);
+  sb::show(btnNext, pageOne);
 }
 
 void TutorialManager::TipJoystick() { showPage(true); }
@@ -54,15 +54,15 @@ void TutorialManager::dragging() {
 void TutorialManager::setJoyLeft() {
   isJoyLeft = true;
   saveDateJoyLeft(true);
-  match::show(panelBlockLeft, false);
-  match::show(panelBlockRight, true);
+  sb::show(panelBlockLeft, false);
+  sb::show(panelBlockRight, true);
 }
 
 void TutorialManager::setJoyRight() {
   isJoyLeft = false;
   saveDateJoyLeft(false);
-  match::show(panelBlockLeft, true);
-  match::show(panelBlockRight, false);
+  sb::show(panelBlockLeft, true);
+  sb::show(panelBlockRight, false);
 }
 
 void TutorialManager::saveDateJoyLeft(bool state) {
@@ -83,7 +83,7 @@ void TutorialManager::close() {
   if (closed_) return;
   closed_ = true;
   object().runtime().destroy(object());
-  if (GUIManager* gm = GUIManager::Instance.get()) match::show(gm->MissionPanel, true);
+  if (GUIManager* gm = GUIManager::Instance.get()) sb::show(gm->MissionPanel, true);
 }
 
 void TutorialManager::clickDone() { close(); }

@@ -69,12 +69,7 @@ void ButtonLevel::OnClickButton() {
 sb::Routine ButtonLevel::loadLevel(std::string key, std::int32_t currentLevel, bool levelCompleted) {
   if (MusicManager::Instance) MusicManager::Instance->stopMusic();
   const MODEINFO mode = SelectModeManager::Instance ? SelectModeManager::Instance->GetInfoMode(key) : MODEINFO{};
-  RAMMode::nameMode = key;
-  RAMMode::nameLevel = std::to_string(currentLevel);
-  RAMMode::nameUI = mode.nameUI;
-  RAMMode::maxlevel = mode.maxLevel;
-  RAMMode::keyModeNext = mode.keyNext;
-  RAMMode::replay = levelCompleted;
+  RAMMode::enterLevel(key, mode, currentLevel, levelCompleted);
   game_speed::copyStoredIntoPlay();
   co_await sb::WaitReal{kLoadWait};
   sb::rt().loadScene(key + "_" + std::to_string(currentLevel));

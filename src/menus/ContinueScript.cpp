@@ -47,12 +47,7 @@ void ContinueScript::OnClickContinue() {
 sb::Routine ContinueScript::loadLevel(std::string modeName, std::int32_t levelName) {
   if (MusicManager::Instance) MusicManager::Instance->stopMusic();
   const MODEINFO mode = SelectModeManager::Instance ? SelectModeManager::Instance->GetInfoMode(modeName) : MODEINFO{};
-  RAMMode::nameMode = modeName;
-  RAMMode::nameLevel = std::to_string(levelName);
-  RAMMode::nameUI = mode.nameUI;
-  RAMMode::maxlevel = mode.maxLevel;
-  RAMMode::keyModeNext = mode.keyNext;
-  RAMMode::replay = false;
+  RAMMode::enterLevel(modeName, mode, levelName, false);
   game_speed::copyStoredIntoPlay();
   co_await sb::WaitReal{kLoadWait};
   sb::rt().loadScene(modeName + "_" + std::to_string(levelName));

@@ -1,13 +1,10 @@
 #include "menus/OptionManager.h"
 
+#include "platform/runtime/show_object.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_actions.h"
 
-namespace {
-void show(const sb::Ref<sb::SceneObject>& o, bool on) {
-  if (o) o->setActive(on);
-}
-}  // namespace
+using sb::show;
 
 void OptionManager::describe(sb::FieldTable<OptionManager>& t) {
   t.field("JoyLeft", &OptionManager::JoyLeft)

@@ -31,14 +31,18 @@ bool RAMMode::enterLevelByName(const std::string& sceneName) {
   if (ec != std::errc() || end != last || level < 1) return false;
   const MODEINFO* mode = _MODEINFO(sceneName.substr(0, cut));
   if (!mode) return false;
-  nameMode = mode->keyMode;
-  nameLevel = std::to_string(level);
-  nameUI = mode->nameUI;
-  maxlevel = mode->maxLevel;
-  keyModeNext = mode->keyNext;
-  const std::int32_t state = sb::store().getInt(nameMode + nameLevel);
-  replay = state != 0 && state != 4;
+  const std::int32_t state = sb::store().getInt(mode->keyMode + std::to_string(level));
+  enterLevel(mode->keyMode, *mode, level, state != 0 && state != 4);
   return true;
+}
+
+void RAMMode::enterLevel(const std::string& key, const MODEINFO& mode, std::int32_t level, bool replayed) {
+  nameMode = key;
+  nameLevel = std::to_string(level);
+  nameUI = mode.nameUI;
+  maxlevel = mode.maxLevel;
+  keyModeNext = mode.keyNext;
+  replay = replayed;
 }
 
 void RAMMode::reset() {

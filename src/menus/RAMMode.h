@@ -28,6 +28,10 @@ class RAMMode {
   // not in the catalogue is "not found", never the previously found mode.
   static const MODEINFO* _MODEINFO(const std::string& key);
 
+  // Fills the record for level `level` of the mode `key`, from its catalogue entry (the empty entry when the
+  // key is unknown): what the level list, Continue and a start by name all do before the level loads.
+  static void enterLevel(const std::string& key, const MODEINFO& mode, std::int32_t level, bool replayed);
+
   // A level scene started without the menu (a test, `--scene Classic_3`): fills the record as the level list
   // would, from the scene name "<mode key>_<level>" and the registered catalogue. Other names change nothing.
   // Returns whether the name was a level of a known mode.

@@ -14,9 +14,11 @@
 #include "platform/device/local_date.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/show_object.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_actions.h"
 
+using sb::show;
 
 namespace {
 constexpr float kSwitchFade = 0.25f;
@@ -85,10 +87,6 @@ void StartManager::onFirstFrame() {
   if (MusicAndSoundMan::Instance) MusicAndSoundMan::Instance->changeInfo();
   if (MusicManager::Instance) MusicManager::Instance->playClipBG();
   CoinManager::GetToltalStar();
-}
-
-void StartManager::show(const sb::Ref<sb::SceneObject>& panel, bool on) {
-  if (panel) panel->setActive(on);
 }
 
 void StartManager::loadIn(float duration) {

@@ -67,7 +67,6 @@ class StartManager : public sb::Behavior {
  private:
   void loadIn(float duration);
   void swoop(std::int32_t index);
-  void show(const sb::Ref<sb::SceneObject>& panel, bool on);
   sb::Routine loadEndlessMode();
   sb::Routine load_2Player();
 

@@ -15,6 +15,7 @@
 #include "platform/render/render_service.h"
 #include "platform/render/sdl_handles.h"
 #include "platform/ui/ui_layout.h"
+#include "support/window_test.h"
 
 namespace {
 
@@ -68,20 +69,7 @@ class MenuTour : public sb::Behavior {
   std::optional<sb::Vec2> held_;
 };
 
-struct MenuShots : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("sb_menu_shots_" + std::to_string(::getpid()));
-  void SetUp() override {
-    std::string why;
-    if (sb::windowAvailable(&why)) return;
-    if (std::getenv("SB_REQUIRE_DISPLAY")) FAIL() << "no display: " << why;
-    GTEST_SKIP() << "no display: " << why;
-  }
-  void TearDown() override {
-    if (const char* keep = std::getenv("SB_KEEP_SHOTS"); keep && fs::exists(dir))
-      fs::copy(dir, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::remove_all(dir);
-  }
-};
+using MenuShots = sbtest::WindowTest;
 
 // Distinct colours in a coarse grid: a blank or single-colour frame has a handful.
 std::size_t colours(const std::string& path) {
@@ -112,7 +100,7 @@ TEST_F(MenuShots, EveryPanelIsDrawnAtEveryScreenShape) {
     s.setInt("BESTKILL", 17);
     s.setInt("DAYCOUNT", 2);  // a new day: the daily window shows day 3
     w.rt().loadSceneNow("Menu");
-    auto& tour = w.rt().createObject("Tour").addComponent<MenuTour>(w, dir, shape);
+    auto& tour = w.rt().createObject("Tour").addComponent<MenuTour>(w, shots, shape);
     sb::WindowOptions opts;
     opts.sound = false;
     opts.width = width;

@@ -23,6 +23,7 @@
 #include "services/LeaderboardController.h"
 #include "services/max.h"
 #include "support/local_http_server.h"
+#include "support/window_test.h"
 
 namespace {
 
@@ -66,22 +67,15 @@ std::string fileBytes(const fs::path& p) {
   return s.str();
 }
 
-struct ServicesShots : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / ("sb_services_shots_" + std::to_string(::getpid()));
+struct ServicesShots : sbtest::WindowTest {
   void SetUp() override {
-    std::string why;
-    if (!sb::windowAvailable(&why)) {
-      if (std::getenv("SB_REQUIRE_DISPLAY")) FAIL() << "no display: " << why;
-      GTEST_SKIP() << "no display: " << why;
-    }
-    fs::create_directories(dir);
+    WindowTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     sb::onlineSettings() = sb::OnlineSettings{};
     sb::onlineSettings().adPresentation = sb::AdPresentation::OnScreen;
   }
   void TearDown() override {
-    if (const char* keep = std::getenv("SB_KEEP_SHOTS"); keep && fs::exists(dir))
-      fs::copy(dir, keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    fs::remove_all(dir);
+    WindowTest::TearDown();
     sb::net::cancelAllFetches();
     sb::device::setReachabilityOverride(std::nullopt);
     sb::onlineSettings() = sb::OnlineSettings{};
@@ -101,7 +95,7 @@ struct ServicesShots : ::testing::Test {
     auto rt = std::make_unique<sb::Runtime>(sb::app::loadProject(assets), assets, std::make_unique<sb::WindowClock>());
     sb::app::addGameServices(*rt);
     rt->loadSceneNow("Launch");
-    auto& t = rt->createObject("Tour").addComponent<ShotTour>(std::move(steps), dir);
+    auto& t = rt->createObject("Tour").addComponent<ShotTour>(std::move(steps), shots);
     rt->keepAcrossLoads(t.object());
     sb::WindowOptions opts;
     opts.sound = false;

@@ -12,6 +12,7 @@
 #include "platform/render/texture_registry.h"
 #include "platform/runtime/runtime.h"
 #include "support/test_world.h"
+#include "support/window_test.h"
 
 namespace {
 
@@ -19,25 +20,7 @@ struct Rgb {
   int r, g, b;
 };
 
-// Under CTest the suite runs in a virtual X server and must not skip; run by hand without one, it skips.
-struct WindowTest : ::testing::Test {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("sb_window_test_" + std::to_string(::getpid()));
-
-  void SetUp() override {
-    std::string why;
-    if (sb::windowAvailable(&why)) return;
-    if (std::getenv("SB_REQUIRE_DISPLAY")) FAIL() << "no display: " << why;
-    GTEST_SKIP() << "no display: " << why;
-  }
-  void TearDown() override {
-    // SB_KEEP_SHOTS=folder keeps the pictures for a person to look at.
-    if (const char* keep = std::getenv("SB_KEEP_SHOTS"); keep && std::filesystem::exists(dir / "shots"))
-      std::filesystem::copy(dir / "shots", keep,
-                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    std::filesystem::remove_all(dir);
-  }
-};
+using sbtest::WindowTest;
 
 class Picture {
  public:
@@ -81,7 +64,7 @@ TEST_F(WindowTest, FixtureSceneIsDrawnWhereTheCameraSays) {
   opts.width = 960;
   opts.height = 540;
   opts.frames = 3;
-  opts.screenshotPath = (dir / "shots" / "redbox.png").string();
+  opts.screenshotPath = (shots / "redbox.png").string();
   ASSERT_EQ(sb::runWindowApp(world.rt(), opts), 0);
 
   const Picture shot(opts.screenshotPath);
@@ -183,7 +166,7 @@ TEST_F(WindowTest, BodiesAreDrawnWherePhysicsLeavesThem) {
   opts.height = 540;
   opts.frames = 120;
   opts.debugPhysics = true;
-  opts.screenshotPath = (dir / "shots" / "fall.png").string();
+  opts.screenshotPath = (shots / "fall.png").string();
   ASSERT_EQ(sb::runWindowApp(world.rt(), opts), 0);
   const Picture shot(opts.screenshotPath);
   ASSERT_TRUE(shot);
