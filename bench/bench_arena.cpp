@@ -11,9 +11,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -30,7 +32,7 @@ namespace {
 constexpr double kWarmupSeconds = 5.0;  // past the opening glide, during which time stands still
 constexpr double kMeasureSeconds = 20.0;
 // Each figure is the least of a few runs: on a shared machine the other programs only ever add time.
-constexpr int kRuns = 3;
+constexpr int kDefaultRuns = 3;
 const char* const kEnemies[] = {"fighters/EnemyBrute", "fighters/EnemyRunt", "fighters/EnemyBrawler"};
 
 // TestArena with its own enemies replaced by n enemies spread over both halves; nobody can die.
@@ -283,9 +285,9 @@ Row measure(int n) {
 
 }  // namespace
 
-Row leastOf(int n) {
+Row leastOf(int n, int runs) {
   Row best = measure(n);
-  for (int i = 1; i < kRuns; ++i) {
+  for (int i = 1; i < runs; ++i) {
     const Row r = measure(n);
     best.gameMsPerSecond = std::min(best.gameMsPerSecond, r.gameMsPerSecond);
     best.fairMsPerSecond = std::min(best.fairMsPerSecond, r.fairMsPerSecond);
@@ -303,16 +305,32 @@ Row leastOf(int n) {
   return best;
 }
 
-int main() {
+// Arguments: enemy counts to measure (default 1 3 7 15 31) and --runs N (default 3); a single short run is
+// what an instruction-counting profiler wants.
+int main(int argc, char** argv) {
+  int runs = kDefaultRuns;
+  std::vector<int> counts;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--runs" && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else if (const int n = std::atoi(arg.c_str()); n > 0) {
+      counts.push_back(n);
+    } else {
+      std::fprintf(stderr, "usage: bench_arena [--runs N] [ENEMIES...]\n");
+      return 2;
+    }
+  }
+  if (counts.empty()) counts = {1, 3, 7, 15, 31};
   std::printf("arena fight, player + N enemies, %.0f s simulated (60 frames, 50 physics steps a second), the least of"
               " %d runs\n",
-              kMeasureSeconds, kRuns);
+              kMeasureSeconds, runs);
   std::printf("%7s %6s %9s %9s %9s %6s %6s %11s %7s %7s %7s %6s %9s %6s %6s\n", "enemies", "bodies", "game ms/s",
               "fair ms/s", "calm ms/s", "fair", "calm", "own ms/s/f", "p50 ms", "p99 ms", "max ms", "solver",
               "contacts", "left", "slow");
   std::vector<Row> rows;
-  for (int n : {1, 3, 7, 15, 31}) {
-    const Row r = leastOf(n);
+  for (int n : counts) {
+    const Row r = leastOf(n, runs);
     rows.push_back(r);
     const int fighters = n + 1;
     std::printf("%7d %6d %9.2f %9.2f %9.2f %6.2f %6.2f %11.3f %7.3f %7.3f %7.3f %5.0f%% %4.0f/%-4.0f %6d %3d:%d/%d\n",

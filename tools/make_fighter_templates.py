@@ -239,8 +239,11 @@ def part_object(f, parts, name, centre_y):
         comps.append({"type": "TypeAttack", "typeAttack": blow})
     zone = f["zones"].get(name)
     if zone:
+        # The zone's own layer meets what the side's parts meet, less that side's own parts: nothing of its
+        # own side ever strikes it, and every such overlap would be a trigger event a step.
         ztag = "SLOW_PLAYER" if side == "Player" else "SLOWTRIGGER"
-        children.append({"name": "AttackRange", "tag": ztag, "layer": f["layer"],
+        zlayer = "PlayerZone" if side == "Player" else "EnemyZone"
+        children.append({"name": "AttackRange", "tag": ztag, "layer": zlayer,
                          "components": [{"type": "CircleCollider", "isTrigger": True, "radius": zone,
                                          "density": 0.0}]})
         swap["goTrigger"] = name + "/AttackRange"

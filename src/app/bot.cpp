@@ -82,7 +82,11 @@ void Bot::drive() {
 
   // A free weapon close by while a hand is empty: go and touch it.
   bool handFree = false;
-  for (PickUpWeapon* hand : player->getComponentsInChildren<PickUpWeapon>()) handFree = handFree || !hand->picked;
+  // The world's hands, not a walk of the fighter's tree with a type test at every component, every frame.
+  for (Behavior* b : rt_.componentsOfType<PickUpWeapon>()) {
+    const auto* hand = static_cast<const PickUpWeapon*>(b);
+    if (hand->object().isDescendantOf(player) || &hand->object() == player) handFree = handFree || !hand->picked;
+  }
   Vec2 weapon{};
   bool weaponNear = false;
   if (handFree && mode_ != Mode::BackOff) {

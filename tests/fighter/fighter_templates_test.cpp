@@ -15,6 +15,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joints.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/sprite.h"
 #include "support/test_world.h"
 #include "weapons/PickUpWeapon.h"
@@ -28,6 +29,23 @@ const std::vector<std::string> kParts = {
 
 struct Rig : ::testing::TestWithParam<const char*> {
   sbtest::TestWorld w;
+
+  // Nothing of a fighter's own side strikes its attack-range zone, so the zone meets none of that side's parts
+  // (a crowd of one side would otherwise make a trigger event a step for every overlap), while the other
+  // side's parts and held weapons, and a free weapon, still reach it.
+  void expectZoneMeetsOnlyTheOtherSide(int zone, int ownPart, bool player) {
+    const auto& project = w.rt().project();
+    const sb::PhysicsWorld& physics = *sb::PhysicsWorld::of(w.rt());
+    EXPECT_FALSE(physics.layersCollide(zone, ownPart));
+    const std::vector<std::string> own = player ? std::vector<std::string>{"Player1"}
+                                                : std::vector<std::string>{"Enemy1", "Enemy2", "Enemy3"};
+    const std::vector<std::string> other = player ? std::vector<std::string>{"Enemy1", "Enemy2", "Enemy3"}
+                                                  : std::vector<std::string>{"Player1"};
+    for (const auto& l : own) EXPECT_FALSE(physics.layersCollide(zone, project.layerIndex(l))) << l;
+    for (const auto& l : other) EXPECT_TRUE(physics.layersCollide(zone, project.layerIndex(l))) << l;
+    EXPECT_TRUE(physics.layersCollide(zone, project.layerIndex(player ? "WeaponEnemy" : "WeaponPlayer")));
+    EXPECT_TRUE(physics.layersCollide(zone, project.layerIndex("Default")));  // a free weapon
+  }
 };
 
 TEST_P(Rig, CarriesEveryPartAndTheFighterComponents) {
@@ -87,7 +105,10 @@ TEST_P(Rig, CarriesEveryPartAndTheFighterComponents) {
       EXPECT_NE(swap->LegLess->object().findChild("PointForce"), nullptr);
     }
     for (const auto* c : part->getComponentsInChildren<sb::Collider>())
-      if (c->isTrigger && c->object().tag() == (player ? "SLOW_PLAYER" : "SLOWTRIGGER")) ++zones;
+      if (c->isTrigger && c->object().tag() == (player ? "SLOW_PLAYER" : "SLOWTRIGGER")) {
+        ++zones;
+        expectZoneMeetsOnlyTheOtherSide(c->object().layer(), part->layer(), player);
+      }
   }
   EXPECT_EQ(root.findChild("HeadPlayer")->tag(), "HEAD");
   EXPECT_NE(root.findChild("3Quad_Leg_Left/PointForce"), nullptr);

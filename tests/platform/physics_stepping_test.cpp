@@ -1,5 +1,6 @@
 // Stepping driven by the runtime's clock, iteration counts from the scene, and bodies built from scene data.
 #include "physics_fixture.h"
+#include "platform/physics/step_log.h"
 #include "platform/runtime/log.h"
 
 namespace {
@@ -66,6 +67,41 @@ TEST_F(PhysicsStepping, SceneDataBuildsBodiesCollidersAndStaticGeometry) {
   EXPECT_NE(ledge->getComponent<sb::BoxCollider>()->native(), nullptr);
   world.seconds(3);
   EXPECT_NEAR(crate->position().y, 0.5f, 0.02f);  // landed on the floor
+}
+
+// The log keeps, per step, only what code did to the bodies since the step before: gravity's work is no change,
+// a teleport and a push are, and a body gone from the world's list shifts no one else's record.
+TEST_F(PhysicsStepping, TheStepLogKeepsWhatCodeChangedBetweenStepsAndNothingElse) {
+  std::vector<sb::SceneObject*> boxes;
+  for (int i = 0; i < 4; ++i) {
+    auto& o = world.rt().createObject("Box" + std::to_string(i));
+    o.setPosition({3.0f * static_cast<float>(i), 5});
+    o.addComponent<sb::Body>();
+    o.addComponent<sb::BoxCollider>();
+    boxes.push_back(&o);
+  }
+  world.frames(2);
+  sb::StepLog log;
+  physics().recordInto(&log);
+  world.frames(6);  // five steps of falling
+  ASSERT_GE(log.steps().size(), 4u);
+  for (const auto& s : log.steps()) EXPECT_TRUE(s.changes.empty());
+
+  const std::size_t before = log.steps().size();
+  world.rt().destroyNow(*boxes[1]);
+  boxes[3]->setPosition({9, 20});
+  boxes[2]->getComponent<sb::Body>()->setVelocity({4, 0});
+  while (log.steps().size() == before) world.frames(1);
+  const auto& changes = log.steps()[before].changes;
+  ASSERT_EQ(changes.size(), 2u);
+  const b2Body* moved = boxes[3]->getComponent<sb::Body>()->native();
+  const b2Body* pushed = boxes[2]->getComponent<sb::Body>()->native();
+  for (const auto& c : changes) {
+    EXPECT_TRUE(c.body == moved || c.body == pushed);
+    EXPECT_EQ(c.changed, c.body == moved ? sb::StepLog::State::kPose : sb::StepLog::State::kVelocity);
+  }
+  EXPECT_EQ(log.unreplayableChanges(), 0);
+  physics().recordInto(nullptr);
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ void ContactEvents::deliverTo(bool atBody, const Event& e, const Ref<Collider>& 
       const Body* body = mine->attachedBody();
       if (atBody && !body) return;
       target = atBody ? &body->object() : &mine->object();
-      if (!target->activeInHierarchy()) return;
+      // Most contacts are heard on one side only: the other side's objects need no walk of their components.
+      if (!target->activeInHierarchy() || !(target->hooksHere() & hookOf(e.kind))) return;
       contact = {mine, theirs, &theirs->object(), theirs->attachedBody(), e.pointCount, e.point};
     }
     const auto& components = target->components();

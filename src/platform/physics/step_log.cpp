@@ -21,16 +21,28 @@ StepLog::State StepLog::stateOf(const b2Body& b) {
   return s;
 }
 
+const StepLog::State* StepLog::lastSeenOf(const b2Body& b, std::size_t place) {
+  if (place < lastSeen_.size() && lastSeen_[place].body == &b) return &lastSeen_[place];
+  if (!indexed_) {
+    lastIndex_.clear();
+    for (std::size_t i = 0; i < lastSeen_.size(); ++i) lastIndex_.emplace(lastSeen_[i].body, i);
+    indexed_ = true;
+  }
+  const auto it = lastIndex_.find(&b);
+  return it == lastIndex_.end() ? nullptr : &lastSeen_[it->second];
+}
+
 void StepLog::beforeStep(b2World& world, float dt) {
   pending_.dt = dt;
-  for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+  std::size_t place = 0;
+  for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext(), ++place) {
     State now = stateOf(*b);
-    const auto it = lastSeen_.find(b);
-    if (it == lastSeen_.end()) {
+    const State* seen = lastSeenOf(*b, place);
+    if (!seen) {
       ++unreplayable_;  // made since recording began
       continue;
     }
-    const State& was = it->second;
+    const State& was = *seen;
     if (now.position != was.position || now.angle != was.angle) now.changed |= State::kPose;
     if (now.velocity != was.velocity || now.angularVelocity != was.angularVelocity) now.changed |= State::kVelocity;
     if (now.awake != was.awake) now.changed |= State::kAwake;
@@ -54,7 +66,8 @@ void StepLog::afterStep(b2World& world) {
   steps_.push_back(std::move(pending_));
   pending_ = Step{};
   lastSeen_.clear();
-  for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) lastSeen_.emplace(b, stateOf(*b));
+  indexed_ = false;
+  for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) lastSeen_.push_back(stateOf(*b));
 }
 
 }  // namespace sb

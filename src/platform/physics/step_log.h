@@ -51,9 +51,14 @@ class StepLog {
 
  private:
   static State stateOf(const b2Body& b);
+  // The state at the end of the last step of this body, found by its place in the world's list first (the list
+  // seldom changes between two steps), else through the index; null for a body made since.
+  const State* lastSeenOf(const b2Body& b, std::size_t place);
   std::vector<Step> steps_;
   Step pending_;
-  std::unordered_map<const b2Body*, State> lastSeen_;  // at the end of the last step
+  std::vector<State> lastSeen_;  // at the end of the last step, in the world's body order
+  std::unordered_map<const b2Body*, std::size_t> lastIndex_;  // built only when the order changed
+  bool indexed_ = false;
   int unreplayable_ = 0;
 };
 
