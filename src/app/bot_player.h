@@ -32,6 +32,7 @@ class BotPlayer {
  private:
   void readScreen(double now);
   void pressOrWait(double now);
+  void dragOn(double now);
 
   Runtime& rt_;
   const AppOptions& opts_;
@@ -43,6 +44,8 @@ class BotPlayer {
   std::int64_t sceneLoads_ = -1;
   long long frames_ = 0;
   std::optional<Vec2> held_;  // the finger is down here; it lifts next frame
+  std::optional<BotTurn::Drag> drag_;  // a swipe under way
+  int dragFrame_ = 0;
   double quietUntil_ = 0;     // after a press the screen gets a moment to change
   int presses_ = 0;
   std::string lastPressed_;

@@ -44,6 +44,12 @@ struct BotTurn {
   double now = 0;      // real seconds since the run began
   bool stop = false;   // a rule says the run has reached its end
   bool hold = false;   // a rule says: nobody presses anything this turn (it waits for the screen to change)
+  // A rule asks for a swipe instead of a press (screen pixels): the finger goes down at `from`, moves to `to`
+  // over a few frames and lifts there, as a player scrolls a list.
+  struct Drag {
+    Vec2 from, to;
+  };
+  std::optional<Drag> drag;
 };
 
 using BotRuleFn = std::function<std::optional<std::string>(BotTurn&)>;

@@ -17,6 +17,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_label.h"
+#include "platform/ui/ui_layout.h"
 
 namespace sb::app {
 namespace {
@@ -28,6 +29,10 @@ constexpr std::string_view kUnlockPrefix = "btnUnlock_";
 constexpr std::string_view kLevelPrefix = "btnLevel";
 constexpr std::int32_t kOpenNotWon = 4;  // a level's stored state: open, no star yet
 constexpr int kMostLevels = 99;          // level numbers a mode's keys are looked at up to
+constexpr int kDragsEachWay = 3;         // swipes along the mode list, first towards its end, then back
+constexpr float kDragShare = 0.4f;       // of the screen's width, a swipe
+
+int& modeDrags(BotTurn& t) { return t.memory.match["campaign.modeDrags"]; }
 
 // Run memory: the price of the locked mode the bot saves for (0: none), and whether it replays for coins.
 int& savingFor(BotTurn& t) { return t.memory.run["campaign.savingFor"]; }
@@ -120,11 +125,15 @@ SB_BOT_RULE(campaignLevelList, 48) {
 SB_BOT_RULE(campaignModeList, 47) {
   if (!campaignAtMenu(turn) || !turn.screen.has("btnBackModes")) return std::nullopt;
   Choice firstUnlocked;
+  const ScreenButton* aCard = nullptr;  // where a swipe along the list can start
   for (const ScreenButton& b : turn.screen.buttons()) {
-    if (b.name.rfind(kModePrefix, 0) != 0) continue;
+    const bool mode = b.name.rfind(kModePrefix, 0) == 0;
+    if (mode || b.name.rfind(kUnlockPrefix, 0) == 0) aCard = &b;
+    if (!mode) continue;
     if (!firstUnlocked) firstUnlocked = b.name;
     if (hasOpenLevel(b.name.substr(kModePrefix.size()))) {
       replaying(turn) = 0;
+      modeDrags(turn) = 0;
       return b.name;
     }
   }
@@ -135,13 +144,21 @@ SB_BOT_RULE(campaignModeList, 47) {
     if (price <= CoinManager::coin) {
       savingFor(turn) = 0;
       replaying(turn) = 0;
+      modeDrags(turn) = 0;
       return b.name;
     }
     if (price < cheapest) cheapest = price;
   }
+  // Modes may lie beyond the visible part of the list: look there before settling for a replay or the end.
+  if (aCard && modeDrags(turn) < 2 * kDragsEachWay) {
+    const float dx = kDragShare * ui::screenSize().x * (modeDrags(turn)++ < kDragsEachWay ? -1.0f : 1.0f);
+    turn.drag = BotTurn::Drag{aCard->centre, aCard->centre + Vec2{dx, 0}};
+    return std::nullopt;
+  }
   if (cheapest != INT_MAX && firstUnlocked) {
     savingFor(turn) = cheapest;
     replaying(turn) = 1;
+    modeDrags(turn) = 0;
     return firstUnlocked;
   }
   turn.stop = true;  // every mode open and every level won

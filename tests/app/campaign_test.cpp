@@ -83,27 +83,37 @@ TEST_F(Campaign, FromTheLaunchSceneItWinsLevelsThroughTheMenusAndTheStoreKeepsTh
   EXPECT_NE(s.getInt("Classic2"), 0) << "the next level is open";
 }
 
-// A copy of the game's data whose catalogue has a second mode at a price, with every Classic level won.
-struct TwoModes : Campaign {
+// A copy of the game's data with a catalogue of its own; today's reward is collected already (no daily window).
+struct OwnCatalogue : Campaign {
   sbtest::TempDir assets;
-  static constexpr int kPrice = 500;
-  TwoModes() {
+  OwnCatalogue() {
     for (const char* part : {"scenes", "templates", "sounds", "project.json"})
       fs::create_symlink(fs::path(sbtest::gameAssets()) / part, fs::path(assets.path()) / part);
-    std::ofstream(assets.file("modes.json")) << R"({"modes": [
-      {"keyMode": "Classic", "nameUI": "Classic", "maxLevel": 3, "price": 0, "imageMode": "", "keyNext": ""},
-      {"keyMode": "Gold", "nameUI": "Gold", "maxLevel": 1, "price": )" << kPrice << R"(, "imageMode": "", "keyNext": ""}]})";
     sb::Store& s = sb::store();
     s.setInt("FirstTimePlayGame", 1);
-    s.setInt("Classicunlocked", 1);
-    s.setInt("Classic1", 3);
-    s.setInt("Classic2", 1);
-    s.setInt("Classic3", 2);
-    // Today's reward is collected already: no daily window.
     s.setInt("DAYLATE", kToday.day);
     s.setInt("MONTHLATE", kToday.month);
     s.setInt("DAYCOUNT", 1);
     s.setInt("DAY 1", 1);
+    s.flush();
+  }
+  void catalogue(const std::string& modes) { std::ofstream(assets.file("modes.json")) << R"({"modes": [)" << modes << "]}"; }
+  static std::string mode(const std::string& key, int levels, int price) {
+    return R"({"keyMode": ")" + key + R"(", "nameUI": ")" + key + R"(", "maxLevel": )" + std::to_string(levels) +
+           R"(, "price": )" + std::to_string(price) + R"(, "imageMode": "", "keyNext": ""})";
+  }
+};
+
+// Every Classic level won, a second mode at a price.
+struct TwoModes : OwnCatalogue {
+  static constexpr int kPrice = 500;
+  TwoModes() {
+    catalogue(mode("Classic", 3, 0) + "," + mode("Gold", 1, kPrice));
+    sb::Store& s = sb::store();
+    s.setInt("Classicunlocked", 1);
+    s.setInt("Classic1", 3);
+    s.setInt("Classic2", 1);
+    s.setInt("Classic3", 2);
     s.flush();
   }
 };
@@ -133,6 +143,22 @@ TEST_F(TwoModes, WithEnoughCoinsTheNextModeIsBoughtElseAWonLevelIsReplayedForCoi
       EXPECT_TRUE(inOrder(pressed, {"btnMode_Classic", "btnLevel2", "btnStart"})) << sb::log::captured();
     }
   }
+}
+
+TEST_F(OwnCatalogue, AModeBeyondTheVisiblePartOfTheListIsFoundBySwipingAlongIt) {
+  std::string modes;
+  for (int i = 1; i <= 4; ++i) modes += (i > 1 ? "," : "") + mode("M" + std::to_string(i), 1, 0);
+  catalogue(modes);
+  sb::Store& s = sb::store();
+  for (int i = 1; i <= 4; ++i) {
+    s.setInt("M" + std::to_string(i) + "unlocked", 1);
+    s.setInt("M" + std::to_string(i) + "1", i == 4 ? 4 : 3);  // only the last mode has a level left to win
+  }
+  s.flush();
+  run(30, assets.path());
+  const std::string log = sb::log::captured();
+  EXPECT_NE(log.find("campaignModeList drags"), std::string::npos) << log;
+  EXPECT_TRUE(inOrder(presses(), {"btnModes", "btnMode_M4", "btnLevel1"})) << log;
 }
 
 }  // namespace
