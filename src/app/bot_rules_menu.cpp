@@ -3,6 +3,7 @@
 // its coins pay for, else replays won levels to earn the coins, and ends the run once nothing is left to win.
 // Which modes and levels there are is read off the screen; what a level's button shows (open, won, stars) is
 // read from the saved state, as a player reads it off the button.
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <string>
@@ -149,10 +150,18 @@ SB_BOT_RULE(campaignModeList, 47) {
     }
     if (price < cheapest) cheapest = price;
   }
-  // Modes may lie beyond the visible part of the list: look there before settling for a replay or the end.
-  if (aCard && modeDrags(turn) < 2 * kDragsEachWay) {
-    const float dx = kDragShare * ui::screenSize().x * (modeDrags(turn)++ < kDragsEachWay ? -1.0f : 1.0f);
-    turn.drag = BotTurn::Drag{aCard->centre, aCard->centre + Vec2{dx, 0}};
+  // Modes may lie beyond the visible part of the list: look there before settling for a replay or the end. A
+  // swipe starts on a card (one seen earlier when none is in view now) and stays on the screen.
+  if (aCard) {
+    turn.memory.match["campaign.cardX"] = static_cast<int>(aCard->centre.x);
+    turn.memory.match["campaign.cardY"] = static_cast<int>(aCard->centre.y);
+  }
+  if (turn.memory.match.count("campaign.cardX") && modeDrags(turn) < 2 * kDragsEachWay) {
+    const Vec2 screen = ui::screenSize();
+    const Vec2 from{static_cast<float>(turn.memory.match["campaign.cardX"]),
+                    static_cast<float>(turn.memory.match["campaign.cardY"])};
+    const float dx = kDragShare * screen.x * (modeDrags(turn)++ < kDragsEachWay ? -1.0f : 1.0f);
+    turn.drag = BotTurn::Drag{from, {std::clamp(from.x + dx, 1.0f, screen.x - 1.0f), from.y}};
     return std::nullopt;
   }
   if (cheapest != INT_MAX && firstUnlocked) {

@@ -19,6 +19,8 @@ ScreenView ScreenView::read() {
     if (!button || !button->isActiveAndEnabled() || !button->isInteractable()) return;
     const UiBox rect = at.screenBox();
     const Vec2 centre = rect.center();
+    // Off the screen (a list's cards beyond its visible part) nobody can press it.
+    if (centre.x < 0 || centre.y < 0 || centre.x >= screen.x || centre.y >= screen.y) return;
     // Another widget, a blocking panel or a fade may lie over the centre: then a finger there misses it.
     if (ui::pressableAt(centre, screen) != button) return;
     found.push_back({obj.name(), rect, centre});

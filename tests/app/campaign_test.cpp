@@ -147,18 +147,18 @@ TEST_F(TwoModes, WithEnoughCoinsTheNextModeIsBoughtElseAWonLevelIsReplayedForCoi
 
 TEST_F(OwnCatalogue, AModeBeyondTheVisiblePartOfTheListIsFoundBySwipingAlongIt) {
   std::string modes;
-  for (int i = 1; i <= 4; ++i) modes += (i > 1 ? "," : "") + mode("M" + std::to_string(i), 1, 0);
+  for (int i = 1; i <= 8; ++i) modes += (i > 1 ? "," : "") + mode("M" + std::to_string(i), 1, 0);
   catalogue(modes);
   sb::Store& s = sb::store();
-  for (int i = 1; i <= 4; ++i) {
+  for (int i = 1; i <= 8; ++i) {
     s.setInt("M" + std::to_string(i) + "unlocked", 1);
-    s.setInt("M" + std::to_string(i) + "1", i == 4 ? 4 : 3);  // only the last mode has a level left to win
+    s.setInt("M" + std::to_string(i) + "1", i == 8 ? 4 : 3);  // only the last mode has a level left to win
   }
   s.flush();
   run(30, assets.path());
   const std::string log = sb::log::captured();
   EXPECT_NE(log.find("campaignModeList drags"), std::string::npos) << log;
-  EXPECT_TRUE(inOrder(presses(), {"btnModes", "btnMode_M4", "btnLevel1"})) << log;
+  EXPECT_TRUE(inOrder(presses(), {"btnModes", "btnMode_M8", "btnLevel1"})) << log;
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ TEST(ScreenReaderTest, LeavesOutWhatAFingerCouldNotPress) {
   auto& frozen = w.box("Frozen", nullptr, {500, 300}, {0, -300});
   frozen.addComponent<sb::UiGroup>().interactable = false;
   w.button("btnFrozen", {}, &frozen);
+  w.button("btnOffScreen", {2400, 0});  // a list's card beyond the screen's edge
   w.button("btnFree", {600, -300});
   w.frames(1);
   EXPECT_EQ(sb::app::ScreenView::read().names(), "btnFree");
