@@ -93,6 +93,7 @@ int runWindow(const sb::app::AppOptions& opts, const std::string& assets) {
     if (opts.screenshot.empty() && !opts.windowGiven) sb::app::readWindowSettings(w);
     w.fullscreen = w.fullscreen || opts.fullscreen;
     w.debugPhysics = opts.debugPhysics;
+    w.watch = opts.watch;
     w.screenshotPath = opts.screenshot;
     w.frames = opts.frames;
     return sb::runWindowApp(*rt, w);

@@ -65,6 +65,8 @@ std::string usage() {
          "  --window WxH           window size in points (default 1280x720; 2340x1080 is a 19.5:9 phone)\n"
          "  --fullscreen           start in full screen (F11 toggles)\n"
          "  --debug-physics        draw bodies, colliders and joints\n"
+         "  --watch                window: reload the scene whenever a file under the assets folder changes\n"
+         "                         (F5 reloads it at any time)\n"
          "  --remote-config URL    http(s) address of the remote values (also STICKBRAWL_REMOTE_CONFIG)\n"
          "  --ad-fail ID,ID        these ad units fail to load (tests)\n"
          "  --offline              the network reads as not reachable\n"
@@ -101,6 +103,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.fullscreen = true;
     } else if (a == "--debug-physics") {
       o.debugPhysics = true;
+    } else if (a == "--watch") {
+      o.watch = true;
     } else if (a == "--offline") {
       o.offline = true;
     } else if (a == "--remote-config") {

@@ -28,6 +28,7 @@ struct AppOptions {
   bool windowGiven = false;   // --window was given: it wins over the size kept from the last run
   bool fullscreen = false;
   bool debugPhysics = false;
+  bool watch = false;         // window build: reload the scene whenever a file under the assets folder changes
   std::string date;           // "YYYY-MM-DD": the device's date for this run (also STICKBRAWL_DATE); empty: the clock
   std::string remoteConfig;              // empty: STICKBRAWL_REMOTE_CONFIG, else no remote configuration
   std::vector<std::string> failingAdUnits;  // --ad-fail ID,ID

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "app/window_clock.h"
 #include "app/window_settings.h"
@@ -11,12 +12,13 @@
 #include "platform/device/display_mode.h"
 #include "platform/input/input_service.h"
 #include "platform/render/camera.h"
+#include "platform/render/painter.h"
 #include "platform/render/render_service.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/scene_reloader.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_draw.h"
-
 
 namespace sb {
 
@@ -40,6 +42,19 @@ class SdlSubsystem {
   bool ok_;
 };
 
+// The loader's message over the game while a reload has failed: the scene keeps running under it.
+void drawReloadError(Painter& painter, const SceneReloader& reloader) {
+  if (reloader.error().empty()) return;
+  const float w = static_cast<float>(painter.width());
+  const float size = std::max(16.0f, static_cast<float>(painter.height()) * 0.026f);
+  const float lineHeight = size * 1.5f;
+  painter.fillRect({w * 0.5f, lineHeight}, {w, lineHeight * 2}, 0, Color{0.12f, 0.14f, 0.19f, 0.92f});
+  painter.text("Reload failed (the scene keeps running; fix the file and save, or press F5):",
+               {size, lineHeight * 0.6f}, size * 0.8f, Color{1.0f, 0.78f, 0.24f, 1}, TextAlign::Left, true);
+  painter.text(reloader.error(), {size, lineHeight * 1.4f}, size, Color{0.9f, 0.33f, 0.29f, 1}, TextAlign::Left,
+               false);
+}
+
 void forwardToInput(Runtime& rt, const SDL_Event& e) {
   if (auto* input = rt.service<InputService>()) input->handleEvent(e);
 }
@@ -51,8 +66,8 @@ void enableGamepads(Runtime& rt) {
 
 class WindowLoop {
  public:
-  WindowLoop(Runtime& rt, RenderService& render, const WindowOptions& opts)
-      : rt_(rt), render_(render), opts_(opts), frameLimit_(frameLimitFor(opts)) {}
+  WindowLoop(Runtime& rt, RenderService& render, SceneReloader& reloader, const WindowOptions& opts)
+      : rt_(rt), render_(render), reloader_(reloader), opts_(opts), frameLimit_(frameLimitFor(opts)) {}
 
   int run() {
     device::setFullScreenHandler([this](bool on) { setFullscreen(on); });
@@ -74,6 +89,7 @@ class WindowLoop {
       }
       if (shot && framesRun_ + 1 == frameLimit_) render_.requestScreenshot(opts_.screenshotPath);
       const Uint64 started = SDL_GetPerformanceCounter();
+      reloadIfAsked();
       if (opts_.beforeFrame) opts_.beforeFrame();
       rt_.frame();
       ++framesRun_;
@@ -87,6 +103,16 @@ class WindowLoop {
       return 1;
     }
     return 0;
+  }
+
+  // Between frames, where a scene may be replaced.
+  void reloadIfAsked() {
+    if (reloadAsked_) {
+      reloadAsked_ = false;
+      reloader_.reload();
+      return;
+    }
+    reloader_.poll(rt_.time().realtimeSinceStartup());
   }
 
   static int frameLimitFor(const WindowOptions& o) {
@@ -115,6 +141,7 @@ class WindowLoop {
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+        if (e.key.keysym.sym == SDLK_F5 && !e.key.repeat) reloadAsked_ = true;
         break;
       default:
         break;
@@ -194,11 +221,13 @@ class WindowLoop {
 
   Runtime& rt_;
   RenderService& render_;
+  SceneReloader& reloader_;
   const WindowOptions& opts_;
   const int frameLimit_;
   int framesRun_ = 0;
   bool running_ = true;
   bool paused_ = false;
+  bool reloadAsked_ = false;
 };
 
 WindowHandle openWindow(const WindowOptions& opts) {
@@ -250,11 +279,15 @@ int runWindowApp(Runtime& rt, const WindowOptions& opts) {
   if (!service) return 1;
   RenderService& render = *service;
   render.debugPhysics = opts.debugPhysics;
+  // Shared with the overlay layer, which the render service keeps as long as it lives.
+  const auto reloader = std::make_shared<SceneReloader>(rt, opts.watch);
   render.addLayer([](Painter& painter) { ui::drawWidgets(painter); });
+  render.addLayer([reloader](Painter& painter) { drawReloadError(painter, *reloader); });
   rt.addService(std::move(service));
   log::info("window: " + std::to_string(Screen::width()) + "x" + std::to_string(Screen::height()) + " pixels, " +
             render.rendererName() + (render.vsync() ? " renderer with vsync" : " renderer"));
-  const int code = WindowLoop(rt, render, opts).run();
+  if (reloader->watching()) log::info("window: watching " + rt.assetsDir() + " for changes");
+  const int code = WindowLoop(rt, render, *reloader, opts).run();
   render.close();
   return code;
 }

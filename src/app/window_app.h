@@ -1,6 +1,6 @@
 #pragma once
 // The window front end: one resizable, high-DPI window on SDL2 that runs the game's frame loop, paced by
-// the display. F11 toggles full screen; losing focus stops the game's time until focus comes back; closing
+// the display. F11 toggles full screen; F5 reloads the scene from disk; losing focus stops the game's time until focus comes back; closing
 // the window quits (Escape is the game's own key). Sound is held while the game is paused.
 #include <functional>
 #include <string>
@@ -15,6 +15,7 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool debugPhysics = false;   // draw bodies and joints over the game
+  bool watch = false;          // reload the scene when a file under the assets folder changes (F5 always does)
   bool sound = true;           // open the audio device (tests leave it shut)
   std::string screenshotPath;  // empty: none; else written after the last frame (one frame when frames is 0)
   int frames = 0;              // frames to run before quitting; 0: until the window is closed

@@ -33,7 +33,10 @@ void ButtonMode::_SETUP(const MODEINFO& TEMP) {
   priceUnlock = TEMP.price;
   maxLevel = TEMP.maxLevel;
   nameUI = TEMP.nameUI;
-  if (imageMap && !TEMP.imageMode.empty()) imageMap->image = TEMP.imageMode;
+  if (imageMap && !TEMP.imageMode.empty()) {
+    imageMap->image = TEMP.imageMode;
+    imageMap->color = sb::Color{1, 1, 1, 1};  // the picture as painted; the box's own colour only stands in for it
+  }
   if (txtPriceUnlock) txtPriceUnlock->setText(std::to_string(priceUnlock));
   const std::int32_t stars = getTotalNumStarMode(maxLevel);
   if (info) info->setText(std::to_string(stars) + "/" + std::to_string(maxLevel * 3));

@@ -396,6 +396,39 @@ const nlohmann::json& Runtime::templateData(const std::string& path) {
   return *templates_.emplace(path, std::move(data)).first->second;
 }
 
+void Runtime::checkScene(const std::string& name) {
+  const std::string file = "scenes/" + name + ".json";
+  auto data = readAssetJson(assetsDir_, "scenes", name, "scene");
+  if (!data->is_object() || !data->contains("objects")) throw LoadError(file + ": needs an \"objects\" list");
+  SceneBuilder builder(*this, file);
+  auto throwAway = [&] {
+    for (auto* r : builder.roots()) destroyTree(*r);
+    eraseDead();
+  };
+  try {
+    builder.buildScene((*data)["objects"]);
+    builder.finish();
+  } catch (...) {
+    throwAway();
+    throw;
+  }
+  throwAway();  // never brought to life: no hook of the copy has run
+}
+
+void Runtime::reloadSceneNow() {
+  if (activeName_.empty()) throw LoadError("no scene is running");
+  const std::string name = activeName_;
+  auto old = std::move(templates_);
+  templates_.clear();
+  try {
+    checkScene(name);
+  } catch (...) {
+    templates_ = std::move(old);
+    throw;
+  }
+  loadSceneNow(name);
+}
+
 // ---- frame loop ------------------------------------------------------------------------------------------
 
 void Runtime::addService(std::unique_ptr<Service> s) { services_.push_back(std::move(s)); }

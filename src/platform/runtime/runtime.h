@@ -89,6 +89,10 @@ class Runtime {
   void loadScene(const std::string& name);
   // Loads at once (outside a frame): start-up and tests. Throws LoadError / std::runtime_error.
   void loadSceneNow(const std::string& name);
+  // Reads the running scene and every template again from disk and loads it afresh (outside a frame). Data
+  // that fails to load throws LoadError before anything is touched: the running scene and the templates it
+  // instantiates from stay as they were.
+  void reloadSceneNow();
   int activeSceneIndex() const { return activeIndex_; }
   const std::string& activeSceneName() const { return activeName_; }
   // Scenes loaded so far; a reload of the same scene counts too.
@@ -136,6 +140,7 @@ class Runtime {
   void destroyTree(SceneObject& o);
   void retire(Behavior& c);  // its last hooks, and its references go empty
   void unloadScene();
+  void checkScene(const std::string& name);  // builds the scene aside and throws it away; throws LoadError
   void eraseDead();
   template <class T>
   static bool isA(const Behavior& b) {
