@@ -31,6 +31,17 @@ def catalogue(assets):
     return [(m["keyMode"], m["nameUI"], [f'{m["keyMode"]}_{n}' for n in range(1, m["maxLevel"] + 1)]) for m in modes]
 
 
+def third_mission(assets, scene):
+    """The level's own mission as its panel words it, read from the level file."""
+    with open(os.path.join(assets, "scenes", scene + ".json")) as f:
+        objects = json.load(f)["objects"]
+    match = next((o for o in objects if o.get("template") == "match/Match"), {})
+    m = match.get("set", {}).get("Managers", {}).get("MissionManager", {})
+    if m.get("missC", "HEALTH_LEFT") == "HEALTH_LEFT":
+        return f"> {m.get('rate_health_left', 30):g}% health"
+    return f"in {m.get('completeInSeconds', 15):g} s"
+
+
 def play(game, assets, scene, seed, seconds):
     with tempfile.TemporaryDirectory(prefix="balance-") as data:
         run = subprocess.run([game, "--headless", "--scene", scene, "--bot", "--seed", str(seed), "--report",
@@ -84,18 +95,22 @@ def curve_problems(rows):
     return problems
 
 
-def table(modes, rows, seeds):
+def table(modes, rows, seeds, assets):
     names = {key: name for key, name, _ in modes}
     out = [TABLE_BEGIN, "",
            f"Bot win rate over {seeds} seeds a level (each a first visit: fresh store, no boosters); the time is the",
            "HUD timer at the winning kill, the median over the won seeds; stars are the mean over the won seeds.", "",
-           "| Level | Mode | Won | Win rate | Median time to win | Stars (mean) | 3 stars |",
-           "|---|---|---|---|---|---|---|"]
+           "| Level | Mode | Won | Win rate | Median time to win | Third mission | Stars (mean) | 3 stars |",
+           "|---|---|---|---|---|---|---|---|"]
     for mode, scene, s in rows:
         median = f"{s['median_s']:.1f} s" if s["median_s"] is not None else "-"
         out.append(f"| {scene} | {names[mode]} | {s['wins']}/{s['seeds']} | {s['rate']:.0f} % | {median} | "
-                   f"{s['stars']:.1f} | {s['three_stars']} |")
-    out += ["", "![The curve: win rate per level](levels_curve.svg)", "", TABLE_END]
+                   f"{third_mission(assets, scene)} | {s['stars']:.1f} | {s['three_stars']} |")
+    problems = curve_problems(rows)
+    out += ["", "The rules the curve keeps: the first two levels won in at least 90 % of seeds, the last three of the",
+            "last mode in 30-60 %, no level after the third won in every seed, none below 25 %, and each mode's second",
+            "half harder than its first. " + ("All hold." if not problems else "Broken: " + "; ".join(problems) + "."),
+            "", "![The curve: win rate per level](levels_curve.svg)", "", TABLE_END]
     return "\n".join(out)
 
 
@@ -186,7 +201,7 @@ def main():
     for p in problems:
         print("curve:", p)
     if not args.only:
-        write_doc(args.doc, table(modes, rows, args.seeds))
+        write_doc(args.doc, table(modes, rows, args.seeds, args.assets))
         with open(args.chart, "w") as f:
             f.write(svg(modes, rows))
         print(f"wrote {os.path.relpath(args.doc)} and {os.path.relpath(args.chart)}")

@@ -12,6 +12,9 @@ import sys
 
 KNEE = 0.9678017           # the knee hinge's anchor in the lower leg's local space (set by the body part)
 LOWER_LEG = 2 * KNEE       # so the knee sits exactly at the top end of the shin
+# A part's weld ends no step stretched further than this: a hard blow on a light part (a hazard, a weapon) can
+# leave the solver with the part torn off by a fifth of a unit for a few steps, which reads as a broken rig.
+MAX_STRETCH = 0.08
 PLAYER_CENTRE_Y = -2.71    # where a revive puts the player's centre point under the root
 
 NECK, CHEST, BELLY = "1Quad_Nect ", "2Quad_NECT (2)_1_top", "1Quad_Nect (1)_2_bot"
@@ -195,7 +198,7 @@ def part_object(f, parts, name, centre_y):
     conn = WELDS[name]
     joint = {"type": "FixedJoint", "connectedBody": conn, "anchor": [r3(v) for v in seg.to_local(jp)],
              "connectedAnchor": [r3(v) for v in local_of(parts, conn, jp, centre_y)],
-             "autoConfigureConnectedAnchor": False, "dampingRatio": 1.0}
+             "autoConfigureConnectedAnchor": False, "dampingRatio": 1.0, "maxStretch": MAX_STRETCH}
     if name in OWN_FREQUENCY:
         joint["frequency"] = OWN_FREQUENCY[name]
     comps.append(joint)

@@ -124,6 +124,25 @@ TEST(HeadlessRunner, BotMatchesKeepEveryFramedFighterOnScreen) {
     }
 }
 
+// A floor saw striking both segments of the runt's leg in one step (seeds 7, 8 and 10 of the weapon arena, a
+// few seconds in) tore the rig open by a fifth of a unit; a blow may fling a part, never stretch its weld past
+// the rig's limit.
+TEST(HeadlessRunner, WeaponArenaBlowsKeepEveryWeldOfTheRigTogether) {
+  for (unsigned long long seed : {7ull, 10ull}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    sb::app::AppOptions o;
+    o.headless = o.bot = o.report = true;
+    o.scene = "WeaponArena";
+    o.seconds = 12;
+    std::ostringstream out, err;
+    ASSERT_TRUE(sb::app::runMatch(o, sbtest::gameAssets(), seed, out, err).ok) << err.str();
+    const std::string text = out.str();
+    const auto at = text.find("max_weld_drift: ");
+    ASSERT_NE(at, std::string::npos) << text;
+    EXPECT_LT(std::stof(text.substr(at + 16)), 0.1f) << text;
+  }
+}
+
 TEST(MatchReport, CountsRevivesAndHowFastTheRevivedFighterMovesAfterTheHold) {
   sbtest::TestWorld w;
   w.rt().loadSceneNow("TestArena");

@@ -160,3 +160,61 @@ TEST_F(PhysicsJoints, JointWaitsForABodyCreatedLater) {
 }
 
 }  // namespace
+
+// A chain of light boxes welded end to end, its last box struck hard every step: the solver leaves its welds
+// stretched, unless a stretch limit moves the struck box back after each step.
+struct StretchedChain : PhysicsJoints {
+  std::vector<sb::FixedJoint*> welds;
+  sb::SceneObject* last = nullptr;
+  void build(float maxStretch) {
+    sb::SceneObject* prev = &box("Link0", {0, 0}, {1, 0.2f}, sb::BodyType::Static);
+    for (int i = 1; i <= 4; ++i) {
+      auto& o = box("Link" + std::to_string(i), {1.0f * static_cast<float>(i), 0}, {1, 0.2f});
+      bodyOf(o).gravityScale = 0;
+      bodyOf(o).mass = 0.1f;
+      auto& j = o.addComponent<sb::FixedJoint>();
+      j.connectedBody = &bodyOf(*prev);
+      j.maxStretch = maxStretch;
+      welds.push_back(&j);
+      prev = &o;
+    }
+    last = prev;
+    step(1);
+  }
+  float largestStretchOverStrikes(int steps) {
+    float largest = 0;
+    for (int i = 0; i < steps; ++i) {
+      bodyOf(*last).setVelocity({0, i % 2 ? -400.0f : 400.0f});
+      step(1);
+      for (auto* j : welds) largest = std::max(largest, distance(j->worldAnchor(), j->worldConnectedAnchor()));
+    }
+    return largest;
+  }
+};
+
+TEST_F(StretchedChain, AStretchLimitHoldsEveryWeldWithinItAfterEveryStep) {
+  build(0.05f);
+  EXPECT_LE(largestStretchOverStrikes(10), 0.05f + 1e-4f);
+}
+
+TEST_F(StretchedChain, WithoutALimitTheSameBlowsStretchTheWelds) {
+  build(0.0f);
+  EXPECT_GT(largestStretchOverStrikes(10), 0.1f);
+}
+
+// Enabled again while the chain lies scattered (a revive), the welds pull their links together as ever: the
+// limit moves nothing until a weld has ended a step within it, then holds it there.
+TEST_F(StretchedChain, WeldsEnabledFarApartPullTheirLinksTogetherAndThenHold) {
+  build(0.05f);
+  for (auto* j : welds) j->setEnabled(false);
+  for (std::size_t i = 0; i < welds.size(); ++i)
+    welds[i]->object().setPosition({2.5f * static_cast<float>(i + 1), 1.5f * static_cast<float>(i % 2)});
+  step(1);
+  for (auto* j : welds) j->setEnabled(true);
+  step(1);
+  float largest = 0;
+  for (auto* j : welds) largest = std::max(largest, distance(j->worldAnchor(), j->worldConnectedAnchor()));
+  EXPECT_GT(largest, 0.05f);  // not snapped together by the limit
+  step(100);
+  EXPECT_LE(largestStretchOverStrikes(10), 0.05f + 1e-4f);
+}

@@ -16,6 +16,7 @@ void FixedJoint::describe(FieldTable<FixedJoint>& t) {
       .field("frequency", &FixedJoint::frequency)
       .field("dampingRatio", &FixedJoint::dampingRatio)
       .field("breakForce", &FixedJoint::breakForce)
+      .field("maxStretch", &FixedJoint::maxStretch)
       .field("enableCollision", &FixedJoint::enableCollision);
 }
 
@@ -52,7 +53,8 @@ bool FixedJoint::build() {
   joint_ = w->native().CreateJoint(&def);
   if (StepLog* log = w->stepLog()) log->unreplayable();
   applySoftness();
-  watchBreaking();
+  withinStretch_ = (joint_->GetAnchorA() - joint_->GetAnchorB()).Length() <= maxStretch;
+  watch();
   return true;
 }
 
@@ -61,11 +63,24 @@ void FixedJoint::drop() {
   if (auto* w = PhysicsWorld::of(object().runtime()); w && w->stepLog()) w->stepLog()->jointGone(*joint_);
   joint_->GetBodyA()->GetWorld()->DestroyJoint(joint_);
   joint_ = nullptr;
-  watchBreaking();
+  watch();
 }
 
-void FixedJoint::watchBreaking() {
-  if (auto* w = PhysicsWorld::of(object().runtime())) w->breakable(*this, joint_ && breakForce >= 0);
+void FixedJoint::watch() {
+  if (auto* w = PhysicsWorld::of(object().runtime())) w->watch(*this, joint_ && (breakForce >= 0 || maxStretch > 0));
+}
+
+void FixedJoint::holdStretch() {
+  if (!joint_ || maxStretch <= 0) return;
+  const b2Vec2 gap = joint_->GetAnchorA() - joint_->GetAnchorB();
+  const float d = gap.Length();
+  if (d <= maxStretch) {
+    withinStretch_ = true;
+    return;
+  }
+  if (!withinStretch_) return;
+  b2Body* own = joint_->GetBodyB();
+  own->SetTransform(own->GetPosition() + (1.0f - maxStretch / d) * gap, own->GetAngle());
 }
 
 void FixedJoint::applySoftness() {
@@ -88,7 +103,13 @@ void FixedJoint::setDampingRatio(float r) {
 
 void FixedJoint::setBreakForce(float f) {
   breakForce = f;
-  watchBreaking();
+  watch();
+}
+
+void FixedJoint::setMaxStretch(float d) {
+  maxStretch = d;
+  if (joint_) withinStretch_ = (joint_->GetAnchorA() - joint_->GetAnchorB()).Length() <= maxStretch;
+  watch();
 }
 
 void FixedJoint::setConnectedBody(Body* b) {

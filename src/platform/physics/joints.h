@@ -21,7 +21,11 @@ class Body;
 inline constexpr NumberRange kJointAnchor{-1000, 1000};
 
 // Welds two bodies. frequency 0 = rigid. A joint whose reaction force passes breakForce is removed (the
-// component is destroyed) at the end of that step.
+// component is destroyed) at the end of that step. With maxStretch > 0 the anchors never end a step further
+// apart than that: the solver can leave a weld stretched after a violent step (a light part struck hard, a
+// kinematic body pressing), and the joint's own body is then moved back (its velocities kept). A joint built
+// with its anchors further apart (enabled again while its bodies lie scattered) pulls them together as any
+// joint does; the limit holds from the first step that ends within it.
 class FixedJoint : public Behavior {
  public:
   Ref<Body> connectedBody;
@@ -31,12 +35,14 @@ class FixedJoint : public Behavior {
   float frequency = 0.0f;
   float dampingRatio = 0.0f;
   float breakForce = -1.0f;  // < 0: unbreakable
+  float maxStretch = 0.0f;   // <= 0: no limit
   bool enableCollision = false;
   static void describe(FieldTable<FixedJoint>& t);
 
   void setFrequency(float hz);
   void setDampingRatio(float r);
   void setBreakForce(float f);
+  void setMaxStretch(float d);
   void setConnectedBody(Body* b);  // rebuilds the joint
   Vec2 reactionForce() const;
   // World points of the two anchors (they drift apart when the weld is stretched).
@@ -55,9 +61,11 @@ class FixedJoint : public Behavior {
   bool build();  // false: a body is missing for now, try again later
   void drop();
   void applySoftness();
-  void watchBreaking();
+  void watch();
+  void holdStretch();  // after a step
   b2Joint* joint_ = nullptr;
-  int breakSlot_ = -1;  // in the world's list of joints that can break
+  int watchSlot_ = -1;  // in the world's list of joints that can break or have a stretch limit
+  bool withinStretch_ = false;
   bool configured_ = false;
   float referenceAngle_ = 0;
 };

@@ -38,7 +38,7 @@ PhysicsWorld::PhysicsWorld(Runtime& rt)
 
 PhysicsWorld::~PhysicsWorld() {
   // Components may outlive the world (a runtime that drops its services first): leave them nothing to touch.
-  for (FixedJoint* f : impl_->breakable) f->breakSlot_ = -1;
+  for (FixedJoint* f : impl_->watched) f->watchSlot_ = -1;
   for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) {
     if (j->GetType() == e_weldJoint) {
       if (auto* f = ownerOf<FixedJoint>(j)) f->joint_ = nullptr;
@@ -144,6 +144,7 @@ void PhysicsWorld::physicsStep(float dt) {
   world_->Step(dt, impl_->velocityIterations, impl_->positionIterations);
   solverSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (log_) log_->afterStep(*world_);
+  impl_->holdStretches();  // after the log: a replay repeats these moves as teleports
   ++steps_;
   impl_->lastStep = dt;
   impl_->events.collect(*world_);
@@ -178,9 +179,15 @@ void PhysicsWorld::Impl::buildWaitingJoints() {
   std::erase_if(waitingHinges, [](const Ref<HingeJoint>& j) { return !j->isActiveAndEnabled() || j->build(); });
 }
 
+void PhysicsWorld::Impl::holdStretches() {
+  // Two passes settle a chain (a shin on a thigh on a belly) whose links were all stretched.
+  for (int pass = 0; pass < 2; ++pass)
+    for (FixedJoint* f : watched) f->holdStretch();
+}
+
 void PhysicsWorld::Impl::breakJoints(float dt, Runtime& rt) {
   const float perStep = 1.0f / dt;
-  for (FixedJoint* f : breakable)
+  for (FixedJoint* f : watched)
     if (f->joint_ && f->breakForce >= 0 && f->joint_->GetReactionForce(perStep).Length() > f->breakForce)
       broken.emplace_back(f);
   for (auto& r : broken)
@@ -192,7 +199,7 @@ void PhysicsWorld::Impl::SayGoodbye(b2Joint* joint) {
   if (joint->GetType() == e_weldJoint) {
     if (auto* f = ownerOf<FixedJoint>(joint)) {
       f->joint_ = nullptr;
-      setBreakable(*f, false);
+      setWatched(*f, false);
       waitingFixed.emplace_back(f);
     }
   } else if (auto* h = ownerOf<HingeJoint>(joint)) {
@@ -254,18 +261,18 @@ void PhysicsWorld::buildSoon(HingeJoint& j) {
   impl_->jointsQueued = true;
 }
 
-void PhysicsWorld::breakable(FixedJoint& j, bool on) { impl_->setBreakable(j, on); }
+void PhysicsWorld::watch(FixedJoint& j, bool on) { impl_->setWatched(j, on); }
 
-void PhysicsWorld::Impl::setBreakable(FixedJoint& j, bool on) {
-  auto& list = breakable;
-  if (on && j.breakSlot_ < 0) {
-    j.breakSlot_ = static_cast<int>(list.size());
+void PhysicsWorld::Impl::setWatched(FixedJoint& j, bool on) {
+  auto& list = watched;
+  if (on && j.watchSlot_ < 0) {
+    j.watchSlot_ = static_cast<int>(list.size());
     list.push_back(&j);
-  } else if (!on && j.breakSlot_ >= 0) {
-    list[static_cast<std::size_t>(j.breakSlot_)] = list.back();
-    list[static_cast<std::size_t>(j.breakSlot_)]->breakSlot_ = j.breakSlot_;
+  } else if (!on && j.watchSlot_ >= 0) {
+    list[static_cast<std::size_t>(j.watchSlot_)] = list.back();
+    list[static_cast<std::size_t>(j.watchSlot_)]->watchSlot_ = j.watchSlot_;
     list.pop_back();
-    j.breakSlot_ = -1;
+    j.watchSlot_ = -1;
   }
 }
 

@@ -82,7 +82,7 @@ class PhysicsWorld : public Service {
   void takeOverSoon(Collider& c);
   void buildSoon(FixedJoint& j);
   void buildSoon(HingeJoint& j);
-  void breakable(FixedJoint& j, bool on);
+  void watch(FixedJoint& j, bool on);  // can break or has a stretch limit
   void rotateSoon(Body& b);
   void colliderDestroyed(Collider& c);
   void colliderDropped();

@@ -22,8 +22,9 @@ class PhysicsWorld::Impl final : public b2DestructionListener {
   void SayGoodbye(b2Fixture* fixture) override;
 
   void beforeStep();
+  void holdStretches();
   void breakJoints(float dt, Runtime& rt);
-  void setBreakable(FixedJoint& j, bool on);
+  void setWatched(FixedJoint& j, bool on);
 
   b2Body* ground = nullptr;
   LayerFilter filter;
@@ -37,7 +38,7 @@ class PhysicsWorld::Impl final : public b2DestructionListener {
   bool jointsQueued = false;                       // a joint was queued since the last try
   std::uint64_t jointsTriedAt = ~std::uint64_t{0};  // body generation at the last try
   std::vector<Ref<Body>> rotations;
-  std::vector<FixedJoint*> breakable;  // built fixed joints that can break
+  std::vector<FixedJoint*> watched;  // built fixed joints that can break or have a stretch limit
   std::vector<Ref<FixedJoint>> broken;
 
   int velocityIterations = 8;
