@@ -15,6 +15,11 @@ LOWER_LEG = 2 * KNEE       # so the knee sits exactly at the top end of the shin
 # A part's weld ends no step stretched further than this: a hard blow on a light part (a hazard, a weapon) can
 # leave the solver with the part torn off by a fifth of a unit for a few steps, which reads as a broken rig.
 MAX_STRETCH = 0.08
+HAND_REACH = 4.0           # the radius of a weapon hand's reach, in segment widths
+
+
+def zone_layer(side):
+    return "PlayerZone" if side == "Player" else "EnemyZone"
 PLAYER_CENTRE_Y = -2.71    # where a revive puts the player's centre point under the root
 
 NECK, CHEST, BELLY = "1Quad_Nect ", "2Quad_NECT (2)_1_top", "1Quad_Nect (1)_2_bot"
@@ -232,6 +237,13 @@ def part_object(f, parts, name, centre_y):
         children.append({"name": "Fist", "components": [sprite("circle", (seg.width * 1.9, seg.width * 1.9), dark, 0,
                                                                None)],
                          "position": [r3(end[0]), r3(end[1]), 0]})
+    if name in (HAND_L, HAND_R) and kind != "Attack":
+        # A guarding hand's reach: the other side's fists and feet coming this close push it away (and its
+        # fighter) while it holds a weapon. On the zone layer of its side, so its own side never sets it off.
+        children.append({"name": "Reach", "layer": zone_layer(side), "position": [r3(end[0]), r3(end[1]), 0],
+                         "components": [{"type": "CircleCollider", "isTrigger": True,
+                                         "radius": r3(seg.width * HAND_REACH), "density": 0.0}]})
+    if name in (HAND_L, HAND_R):
         comps.append({"type": "PickUpWeapon", "pointWeapon": name + "/PointWeapon", "isLeft": name == HAND_L})
     if name in (SHIN_L, SHIN_R):
         out = -1 if name == SHIN_L else 1
@@ -245,8 +257,7 @@ def part_object(f, parts, name, centre_y):
         # The zone's own layer meets what the side's parts meet, less that side's own parts: nothing of its
         # own side ever strikes it, and every such overlap would be a trigger event a step.
         ztag = "SLOW_PLAYER" if side == "Player" else "SLOWTRIGGER"
-        zlayer = "PlayerZone" if side == "Player" else "EnemyZone"
-        children.append({"name": "AttackRange", "tag": ztag, "layer": zlayer,
+        children.append({"name": "AttackRange", "tag": ztag, "layer": zone_layer(side),
                          "components": [{"type": "CircleCollider", "isTrigger": True, "radius": zone,
                                          "density": 0.0}]})
         swap["goTrigger"] = name + "/AttackRange"

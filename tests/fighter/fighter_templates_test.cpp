@@ -121,3 +121,30 @@ TEST_P(Rig, CarriesEveryPartAndTheFighterComponents) {
 INSTANTIATE_TEST_SUITE_P(Fighters, Rig, ::testing::Values("Player", "EnemyBrawler", "EnemyRunt", "EnemyBrute"));
 
 }  // namespace
+
+namespace {
+
+// A weapon hand that is a hit part (the brute's guarding left) and holds a weapon is pushed away when the other
+// side's fist comes within its reach: the rule has to be reachable by the real rigs, not only by a call.
+TEST(WeaponHand, AFistWithinTheReachOfAGuardingHandThatHoldsAWeaponPushesIt) {
+  sbtest::TestWorld w;
+  sb::SceneObject& brute = w.rt().instantiate("fighters/EnemyBrute");
+  sb::SceneObject& player = w.rt().instantiate("fighters/Player");
+  brute.setPosition({6, 0, 0});
+  player.setPosition({-6, 0, 0});
+  w.frames(40);  // past every part's opening block window
+  auto* hand = brute.findChild("2Quad_Hand_Left (1)")->getComponent<SwapColorOnHit>();
+  ASSERT_TRUE(hand && hand->pickUp && hand->isHit);
+  hand->pickUp->picked = true;
+  const sb::SceneObject* reach = hand->object().findChild("Reach");
+  ASSERT_NE(reach, nullptr);
+  const sb::SceneObject& fist = *player.findChild("2Quad_Hand_Right(1)");
+  ASSERT_EQ(fist.tag(), "PlayerAttack");
+  const sb::Vec2 delta = reach->position().xy() - fist.position().xy();
+  player.setPosition(player.position() + sb::Vec3{delta.x, delta.y, 0});
+  EXPECT_FALSE(hand->blockAddforceFixLeg);
+  w.frames(3);
+  EXPECT_TRUE(hand->blockAddforceFixLeg);
+}
+
+}  // namespace

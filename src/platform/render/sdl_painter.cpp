@@ -171,7 +171,7 @@ void SdlPainter::text(const std::string& s, Vec2 c, float pixelSize, Color color
   const int size = FontLibrary::roundSize(pixelSize);
   const TextTexture t = texts_.get(s, size, bold);
   if (!t.texture) return;
-  const float zoom = pixelSize / static_cast<float>(size);
+  const float zoom = pixelSize / static_cast<float>(t.pixelSize);
   const float w = static_cast<float>(t.width) * zoom, h = static_cast<float>(t.height) * zoom;
   const float left = align == TextAlign::Left ? c.x : (align == TextAlign::Center ? c.x - w * 0.5f : c.x - w);
   const SDL_FRect dst{left, c.y - h * 0.5f, w, h};
