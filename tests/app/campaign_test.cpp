@@ -10,6 +10,7 @@
 
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "menus/RAMMode.h"
 #include "platform/device/local_date.h"
 #include "platform/runtime/log.h"
 #include "platform/store/store.h"
@@ -31,6 +32,7 @@ struct Campaign : ::testing::Test {
     sb::log::clearCaptured();
   }
   ~Campaign() override {
+    RAMMode::reset();  // a catalogue of a test's own must not stay registered for the next test
     sb::closeStore();
     sb::device::pinLocalDate(std::nullopt);
   }
