@@ -168,9 +168,10 @@ int main(int argc, char** argv) {
   if (!opts.headless && !window && replay) {
     std::cerr << "stickbrawl: no display (" << why << "), replaying headless\n";
   } else if (!opts.headless && !window) {
-    // Nobody to play: show a bot match instead and report how it went.
+    // Nobody to play: the bot plays instead, through the menus into the levels, and reports how it went.
     std::cerr << "stickbrawl: no display (" << why << "), running a headless bot match\n";
     opts.bot = opts.report = true;
+    if (opts.scene.empty()) opts.campaign = true;  // from the launch scene the bot has menus to pass first
     if (!opts.secondsGiven) opts.seconds = 120;  // a whole match
   }
   if (!window && !opts.screenshot.empty()) {
