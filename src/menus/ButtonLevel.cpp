@@ -1,13 +1,7 @@
 #include "menus/ButtonLevel.h"
 
 #include "menus/AdRequest.h"
-#include "menus/GameSpeed.h"
-#include "menus/MODEINFO.h"
-#include "menus/MusicManager.h"
-#include "menus/RAMMode.h"
-#include "menus/SelectModeManager.h"
 #include "menus/StartManager.h"
-#include "platform/runtime/runtime.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_actions.h"
 
@@ -54,27 +48,7 @@ void ButtonLevel::setColorStars(std::int32_t index) {
 void ButtonLevel::OnClickButton() {
   // One load at a time: a second tap in the half second before the load would fill RAMMode again and
   // send the win's stars to the wrong level.
-  if (!StartManager::levelExists(key + "_" + std::to_string(currentLevel))) return;
-  StartManager* menu = StartManager::Instance.get();
-  if (menu && !menu->claimLoad()) return;
-  if (menu) {
-    menu->offAll();
-    menu->fade_LoadOut(0.5f);
-  }
-  // The menu runs the wait: a panel switched away meanwhile must not cancel a load that is already promised.
-  sb::Behavior& owner = menu ? static_cast<sb::Behavior&>(*menu) : *this;
-  owner.start(loadLevel(key, currentLevel, levelCompleted));
-}
-
-sb::Routine ButtonLevel::loadLevel(std::string key, std::int32_t currentLevel, bool levelCompleted) {
-  if (MusicManager::Instance) MusicManager::Instance->stopMusic();
-  const MODEINFO mode = SelectModeManager::Instance ? SelectModeManager::Instance->GetInfoMode(key) : MODEINFO{};
-  RAMMode::enterLevel(key, mode, currentLevel, levelCompleted);
-  game_speed::copyStoredIntoPlay();
-  co_await sb::WaitReal{kLoadWait};
-  sb::rt().loadScene(key + "_" + std::to_string(currentLevel));
-  const StartManager* menu = StartManager::Instance.get();
-  if (!menu || !menu->firstTimePlayGame) requestInterstitial();
+  StartManager::startLevel(*this, key, currentLevel, levelCompleted);
 }
 
 SB_COMPONENT(ButtonLevel);

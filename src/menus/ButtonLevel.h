@@ -27,9 +27,4 @@ class ButtonLevel : public sb::Behavior {
   void OnClickButton();
 
   void onCreate() override;
-
-  static constexpr double kLoadWait = 0.5;
-
- private:
-  static sb::Routine loadLevel(std::string key, std::int32_t currentLevel, bool levelCompleted);
 };

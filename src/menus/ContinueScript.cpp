@@ -1,12 +1,7 @@
 #include "menus/ContinueScript.h"
 
-#include "menus/GameSpeed.h"
-#include "menus/MODEINFO.h"
-#include "menus/MusicManager.h"
-#include "menus/RAMMode.h"
 #include "menus/SelectModeManager.h"
 #include "menus/StartManager.h"
-#include "platform/runtime/runtime.h"
 #include "platform/store/store.h"
 #include "platform/ui/ui_actions.h"
 
@@ -33,24 +28,7 @@ void ContinueScript::onFirstFrame() {
 
 void ContinueScript::OnClickContinue() {
   if (!continueLevel) return;
-  if (!StartManager::levelExists(modeName + "_" + std::to_string(levelName))) return;
-  StartManager* menu = StartManager::Instance.get();
-  if (menu && !menu->claimLoad()) return;
-  if (menu) {
-    menu->offAll();
-    menu->fade_LoadOut(0.5f);
-  }
-  sb::Behavior& owner = menu ? static_cast<sb::Behavior&>(*menu) : *this;
-  owner.start(loadLevel(modeName, levelName));
-}
-
-sb::Routine ContinueScript::loadLevel(std::string modeName, std::int32_t levelName) {
-  if (MusicManager::Instance) MusicManager::Instance->stopMusic();
-  const MODEINFO mode = SelectModeManager::Instance ? SelectModeManager::Instance->GetInfoMode(modeName) : MODEINFO{};
-  RAMMode::enterLevel(modeName, mode, levelName, false);
-  game_speed::copyStoredIntoPlay();
-  co_await sb::WaitReal{kLoadWait};
-  sb::rt().loadScene(modeName + "_" + std::to_string(levelName));
+  StartManager::startLevel(*this, modeName, levelName, false);
 }
 
 SB_COMPONENT(ContinueScript);

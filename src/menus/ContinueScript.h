@@ -22,9 +22,4 @@ class ContinueScript : public sb::Behavior {
   void OnClickContinue();
 
   void onFirstFrame() override;
-
-  static constexpr double kLoadWait = 0.5;
-
- private:
-  static sb::Routine loadLevel(std::string modeName, std::int32_t levelName);
 };

@@ -115,6 +115,27 @@ bool StartManager::levelExists(const std::string& sceneName) {
   return false;
 }
 
+void StartManager::startLevel(sb::Behavior& asker, const std::string& modeKey, std::int32_t level, bool replayed) {
+  if (!levelExists(modeKey + "_" + std::to_string(level))) return;
+  StartManager* menu = Instance.get();
+  if (menu && !menu->claimLoad()) return;
+  if (menu) {
+    menu->offAll();
+    menu->fade_LoadOut(0.5f);
+  }
+  sb::Behavior& owner = menu ? static_cast<sb::Behavior&>(*menu) : asker;
+  owner.start(loadLevelAfterWait(modeKey, level, replayed));
+}
+
+sb::Routine StartManager::loadLevelAfterWait(std::string modeKey, std::int32_t level, bool replayed) {
+  if (MusicManager::Instance) MusicManager::Instance->stopMusic();
+  const MODEINFO mode = SelectModeManager::Instance ? SelectModeManager::Instance->GetInfoMode(modeKey) : MODEINFO{};
+  RAMMode::enterLevel(modeKey, mode, level, replayed);
+  game_speed::copyStoredIntoPlay();
+  co_await sb::WaitReal{kLevelLoadWait};
+  sb::rt().loadScene(modeKey + "_" + std::to_string(level));
+}
+
 void StartManager::one_player() {
   loadIn(kSwitchFade);
   swoop(0);

@@ -53,6 +53,12 @@ class StartManager : public sb::Behavior {
   // A level scene that is in the build list; one that is not is logged and never loaded (a stored continue
   // key of a mode that is gone would otherwise end the game).
   static bool levelExists(const std::string& sceneName);
+  // A level button or Continue asks for level `level` of mode `modeKey`: once the scene exists and no other load
+  // is pending, the panels go, the screen fades out and the level loads half a second later, its record in
+  // RAMMode filled. The menu runs the wait (a panel switched away meanwhile must not cancel a promised load);
+  // without a menu the asker does.
+  static void startLevel(sb::Behavior& asker, const std::string& modeKey, std::int32_t level, bool replayed);
+  static constexpr double kLevelLoadWait = 0.5;
 
   void onCreate() override;
   void onFirstFrame() override;
@@ -69,6 +75,7 @@ class StartManager : public sb::Behavior {
   void swoop(std::int32_t index);
   sb::Routine loadEndlessMode();
   sb::Routine load_2Player();
+  static sb::Routine loadLevelAfterWait(std::string modeKey, std::int32_t level, bool replayed);
 
   bool loadPending_ = false;
 };
